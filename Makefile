@@ -1,0 +1,42 @@
+# The commands a person types. The build itself is CMake's: see CMakePresets.json.
+.PHONY: help play build test format lint bench clean packages
+BIN := build/release/bin
+
+help:
+	@echo "make play     install what is missing, build and open the game"
+	@echo "make test     build with the sanitizers and run every test"
+	@echo "make build    put the optimised programs in $(BIN)/"
+	@echo "make bench    run the benchmarks"
+	@echo "make format   format the sources"
+	@echo "make lint     run clang-tidy"
+	@echo "make clean    remove everything that was built"
+
+packages:
+	@scripts/install-packages
+
+build/%/build.ninja: | packages
+	cmake --preset $*
+
+play: packages build/release/build.ninja
+	cmake --build --preset release --target tindra
+	$(BIN)/tindra
+
+build: packages build/release/build.ninja
+	cmake --build --preset release
+
+test: packages build/sanitize/build.ninja
+	cmake --build --preset sanitize
+	@ctest --preset sanitize -j $$(nproc) || \
+	    { echo "Tests failed. Repeat just those with: ctest --preset sanitize --rerun-failed"; exit 1; }
+
+bench: build
+	$(BIN)/tindra-bench
+
+format: packages
+	scripts/format
+
+lint: build
+	run-clang-tidy-19 -quiet -p build/release '^$(CURDIR)/(src|tools)/'
+
+clean:
+	rm -rf build

@@ -1,0 +1,11 @@
+// Precompiled for the layers that handle protocol messages and JSON.
+#pragma once
+
+#include <google/protobuf/generated_message_reflection.h>
+#include <google/protobuf/map_entry.h>
+#include <google/protobuf/map_field_inl.h>
+#include <google/protobuf/message.h>
+#include <google/protobuf/repeated_field.h>
+#include <nlohmann/json.hpp>
+
+#include "standard.h"

@@ -1,0 +1,31 @@
+# The compiler, its flags and the two kinds of build: Release and Sanitize.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "Tindra needs clang: g++ 12 miscompiles temporaries inside co_await. "
+                        "Run 'make build', or 'cmake --preset release'.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
+
+# Designated initialisers are our named arguments: leaving some out is the point of them.
+add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers
+                    -Wnon-virtual-dtor -Wimplicit-fallthrough "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=lld-19)
+
+set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
+    set(TINDRA_SANITIZE ON)
+    add_compile_options(-gline-tables-only -fno-omit-frame-pointer -fsanitize=address,undefined
+                        -fno-sanitize-recover=all)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
+endif()
