@@ -1,0 +1,61 @@
+// What a draw list is made of, in the form that the graphics card takes.
+#pragma once
+
+#include <array>
+
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+
+namespace Engine {
+
+// The shaders know these two by number.
+enum class QuadSource : std::uint8_t { Color, Image, Glyph, DistanceField };
+enum class QuadEdge : std::uint8_t { Hard, Smooth, Inverted };
+
+// One instance of the unit square. Lengths are in pixels of the target; colours are premultiplied.
+struct Quad {
+    Vec4 axes{1, 0, 0, 1};
+    Vec2 center{0};
+    Vec2 halfSize{0};
+    Rect uv;
+    Rect clip;
+    Rect roundedClip;
+    Vec2 gradient{0};
+    // How far the geometry reaches beyond the rectangle, to make room for a soft edge.
+    float outset = 0;
+    float clipRadius = 0;
+    // A material's properties; for a shape its radii, its fill's two normals, then its fill's offset and
+    // bias, its border and its blur.
+    std::array<Vec4, 3> values{};
+    Color32 color;
+    Color32 gradientColor;
+    Color32 borderColor;
+    QuadSource source = QuadSource::Color;
+    QuadEdge edge = QuadEdge::Hard;
+    std::array<std::uint8_t, 2> padding{};
+};
+
+struct TextureUse {
+    TexturePtr texture;
+    std::uint64_t version = 0;
+
+    bool operator==(const TextureUse&) const = default;
+};
+
+// A run of quads that goes out in one draw call.
+struct DrawBatch {
+    std::size_t first = 0;
+    std::size_t count = 0;
+    // None for shapes, images and glyphs, which share the standard one.
+    ShaderPtr shader;
+    TextureUse image;
+    // The glyph page, or the material's own texture.
+    TextureUse second;
+    // With a mesh the batch has one quad, which shows only where the mesh covers it.
+    MeshPtr mesh;
+    Affine meshToPixels;
+
+    bool operator==(const DrawBatch&) const = default;
+};
+
+}  // namespace Engine
