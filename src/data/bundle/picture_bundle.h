@@ -23,16 +23,9 @@ struct FragmentMask {
     bool operator==(const FragmentMask&) const = default;
 };
 
-struct OutlineVertex {
-    Engine::Vec2 position{0};  // In pixels from the picture's centre, y up.
-    float across = 0;          // 0 in the middle of a line, -1 or 1 on its edges: for smoothing at any zoom.
-
-    bool operator==(const OutlineVertex&) const = default;
-};
-
 // The line art. Its bounds are stretched over the picture, so it has to reach all four of its edges.
 struct OutlineMesh {
-    std::vector<OutlineVertex> vertices;
+    std::vector<Engine::Vec2> vertices;  // In pixels from the picture's centre, y up.
     std::vector<std::uint32_t> indexes;  // Three for each triangle.
 
     bool operator==(const OutlineMesh&) const = default;
