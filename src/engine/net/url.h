@@ -1,0 +1,26 @@
+// Takes web addresses apart.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+struct Url {
+    std::string scheme;  // lower case
+    std::string host;    // an IPv6 address without its brackets
+    std::string port;    // empty when the address names none
+    std::string target;  // the path and the query, as they are sent
+};
+
+// None unless the text is an absolute address with a host.
+std::optional<Url> ParseUrl(const std::string& text);
+
+// In lower case; empty when the text does not begin with one.
+std::string SchemeOf(std::string_view text);
+
+// Undoes the %XX escapes.
+std::string PercentDecode(std::string_view text);
+
+}  // namespace Engine

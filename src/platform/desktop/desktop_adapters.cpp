@@ -1,0 +1,26 @@
+#include "platform/desktop/desktop_adapters.h"
+
+#include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_folders.h"
+#include "platform/desktop/desktop_opener.h"
+#include "platform/desktop/desktop_reachability.h"
+#include "platform/desktop/encrypted_file_storage.h"
+#include "platform/desktop/logged_haptics.h"
+#include "platform/desktop/system_clock.h"
+#include "platform/desktop/system_random.h"
+
+namespace Platform {
+
+void InstallDesktopAdapters(Adapters& adapters, const DesktopOptions& options) {
+    const auto& folders = adapters.Install<Folders>(MakeDesktopFolders(options.dataDir, options.contentDir));
+    adapters.Install<Preferences>(folders.data / "preferences.db");
+    adapters.Install<IProtectedStorage, EncryptedFileStorage>(folders.data);
+    adapters.Install<IClock, SystemClock>();
+    adapters.Install<IRandom, SystemRandom>();
+    adapters.Install<IDevice, DesktopDevice>();
+    adapters.Install<IReachability, DesktopReachability>(options.server);
+    adapters.Install<IOpener, DesktopOpener>();
+    adapters.Install<IHaptics, LoggedHaptics>();
+}
+
+}  // namespace Platform

@@ -1,0 +1,13 @@
+// A desktop cannot vibrate, so the pattern goes to the log.
+#pragma once
+
+#include "platform/haptics.h"
+
+namespace Platform {
+
+class LoggedHaptics final : public IHaptics {
+public:
+    void Play(HapticPattern pattern) override;
+};
+
+}  // namespace Platform

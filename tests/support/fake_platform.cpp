@@ -1,0 +1,23 @@
+#include "support/fake_platform.h"
+
+namespace Testing {
+
+using namespace Platform;
+
+FakePlatform::FakePlatform()
+    : folders(adapters.Install<Folders>(
+          Folders{.data = root / "data", .cache = root / "cache", .content = root / "content"})),
+      clock(adapters.Install<IClock, VirtualClock>(cStartTime)),
+      random(adapters.Install<IRandom, SeededRandom>(1)),
+      preferences(adapters.Install<Preferences>()),
+      protectedStorage(adapters.Install<IProtectedStorage, MemoryProtectedStorage>()),
+      device(adapters.Install<IDevice, FakeDevice>()),
+      reachability(adapters.Install<IReachability, SwitchableReachability>()),
+      opener(adapters.Install<IOpener, RecordingOpener>()),
+      haptics(adapters.Install<IHaptics, RecordingHaptics>()) {
+    for (const auto& folder : {folders.data, folders.cache, folders.content}) {
+        std::filesystem::create_directory(folder);
+    }
+}
+
+}  // namespace Testing
