@@ -155,6 +155,8 @@ constexpr Example cExamples[] = {
      R"({ "cooldownTime": [ 60, 300 ], "isNewWindow": true, "locKeys": { } })", "2A 03 3C AC 02 48 01 52 00"},
     {"config_game.PushSettings", R"({ "isEnabled": true, "cleanSoonThreshold": 3, "arrayValue": [ 1, 2 ] })",
      "08 01 10 03 22 02 01 02"},
+    {"config_game.ConfigPushSettings", R"({ "pushSettings": { "a": { "isEnabled": true } } })",
+     "0A 07 0A 01 61 12 02 08 01"},
     {"config_game.RateUsRecord",
      R"({ "value": 5, "duration": "3600", "triggerTokenTypeId": "t", "triggerTokenCount": 2, "dialogId": "d" })",
      "08 05 10 90 1C 1A 01 74 20 02 2A 01 64"},
