@@ -71,6 +71,7 @@ Vec2 Transform::AnchorBoxSize() const {
 // Below a stale transform all are stale, so the walk stops there.
 void Transform::Moved() {
     if (std::exchange(_isStale, true)) return;
+    OnStale.Raise();
     for (Object* child : _object.Children()) child->GetTransform().Moved();
 }
 

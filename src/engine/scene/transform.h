@@ -1,6 +1,7 @@
 // Where an object is, and the rectangle that it takes up in its parent's.
 #pragma once
 
+#include "engine/core/event.h"
 #include "engine/core/math.h"
 
 namespace Engine {
@@ -57,6 +58,9 @@ public:
     const Affine& ToWorld() const;
     Vec2 TransformPoint(Vec2 local) const { return ToWorld()(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return ToWorld().Inverse()(world); }
+
+    // Raised when what `ToWorld` last answered stops being true. Handlers may only take note of it.
+    Event<> OnStale;
 
 private:
     friend class Object;

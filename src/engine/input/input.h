@@ -1,0 +1,57 @@
+// The state of the fingers, the mouse and the back key, frame by frame.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/event.h"
+#include "engine/core/runtime.h"
+#include "engine/input/input_event.h"
+
+namespace Engine {
+
+class Input final : public System {
+public:
+    // Takes effect in the next frame's input phase.
+    void Push(const InputEvent& event) { _queue.push_back(event); }
+
+    // Lets go of every pointer without a tap or a click, as when the window loses the focus.
+    void CancelPointers();
+
+    // Where the mouse or a finger was last seen, in screen pixels from the bottom left.
+    Vec2 PointerPosition() const { return _pointerPosition; }
+
+    std::span<const int> PressedPointers() const { return _pressed; }
+    int TouchCount() const;
+
+    // These hold for the frame in which it happened, whatever the event system admits.
+    bool WasPointerPressed() const { return _frame.pressed; }
+    bool WasPointerReleased() const { return _frame.released; }
+    bool WasBackPressed() const { return _frame.back; }
+    Vec2 Wheel() const { return _frame.wheel; }
+
+    Event<> OnFrameBegan;  // Before the frame's events.
+    // Every event in turn. A pointer's up or cancel always follows a down of that pointer.
+    Event<const InputEvent&> OnEvent;
+    Event<> OnBack;
+
+    void Tick(Phase phase) override;
+
+private:
+    struct Frame {
+        bool pressed = false;
+        bool released = false;
+        bool back = false;
+        Vec2 wheel{0};
+    };
+
+    // False for an event that makes no sense in the present state.
+    bool Apply(const InputEvent& event);
+
+    std::vector<InputEvent> _queue;
+    std::vector<int> _pressed;
+    Vec2 _pointerPosition{0};
+    Frame _frame;
+};
+
+}  // namespace Engine
