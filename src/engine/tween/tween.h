@@ -11,6 +11,10 @@
 
 namespace Engine {
 
+class CanvasGroup;
+class Graphic;
+class Image;
+class Slider;
 class Timeline;
 
 // A handle: copies name the same tween, and dropping them all leaves it running. Every operation is safe on
@@ -43,6 +47,12 @@ public:
     static Tween Rotation(Transform& target, TweenRange<float> degrees, TweenSettings settings);
     static Tween Scale(Transform& target, TweenRange<Vec2> range, TweenSettings settings);
     static Tween Scale(Transform& target, float to, TweenSettings settings);
+
+    static Tween Alpha(CanvasGroup& target, TweenRange<float> range, TweenSettings settings);
+    static Tween Alpha(Graphic& target, TweenRange<float> range, TweenSettings settings);
+    static Tween Tint(Graphic& target, TweenRange<Color> range, TweenSettings settings);
+    static Tween FillAmount(Image& target, TweenRange<float> range, TweenSettings settings);
+    static Tween Value(Slider& target, TweenRange<float> range, TweenSettings settings);
 
     // A punch swings along its strength; a shake of the position swings every way.
     static Tween PunchScale(Transform& target, Vec2 strength, const ShakeSettings& settings);
