@@ -24,6 +24,12 @@ public:
         return *adapter;
     }
 
+    // Lets an adapter that is installed already serve a further interface.
+    template <class Interface>
+    void Share(Interface& adapter) {
+        _entries.push_back({&typeid(Interface), std::shared_ptr<Interface>(&adapter, [](Interface*) {})});
+    }
+
     // Throws std::logic_error when the interface has no adapter.
     static void* Find(const std::type_info& interface);
 

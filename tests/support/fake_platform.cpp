@@ -14,7 +14,10 @@ FakePlatform::FakePlatform()
       device(adapters.Install<IDevice, FakeDevice>()),
       reachability(adapters.Install<IReachability, SwitchableReachability>()),
       opener(adapters.Install<IOpener, RecordingOpener>()),
-      haptics(adapters.Install<IHaptics, RecordingHaptics>()) {
+      haptics(adapters.Install<IHaptics, RecordingHaptics>()),
+      http(adapters.Install<Engine::IHttpClient, FakeHttpClient>()),
+      webSockets(adapters.Install<Engine::IWebSocketClient, FakeWebSocketClient>()),
+      dns(adapters.Install<Engine::IDns, FakeDns>()) {
     for (const auto& folder : {folders.data, folders.cache, folders.content}) {
         std::filesystem::create_directory(folder);
     }

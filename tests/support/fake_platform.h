@@ -11,6 +11,7 @@
 #include "platform/simulated/seeded_random.h"
 #include "platform/simulated/switchable_reachability.h"
 #include "platform/simulated/virtual_clock.h"
+#include "support/fake_network.h"
 #include "support/temp_folder.h"
 
 namespace Testing {
@@ -69,6 +70,9 @@ struct FakePlatform {
     Platform::SwitchableReachability& reachability;
     Platform::RecordingOpener& opener;
     RecordingHaptics& haptics;
+    FakeHttpClient& http;
+    FakeWebSocketClient& webSockets;
+    FakeDns& dns;
 };
 
 }  // namespace Testing

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <memory>
 
+#include <arpa/inet.h>
 #include <curl/curl.h>
 
 namespace Engine {
@@ -31,6 +32,15 @@ std::optional<Url> ParseUrl(const std::string& text) {
                .host = std::move(host),
                .port = PartOf(*url, CURLUPART_PORT),
                .target = PartOf(*url, CURLUPART_PATH) + (query.empty() ? "" : "?" + query)};
+}
+
+bool IsLoopback(const std::string& url) {
+    const auto parts = ParseUrl(url);
+    if (!parts) return false;
+    if (in_addr address{}; inet_pton(AF_INET, parts->host.c_str(), &address) == 1) {
+        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    }
+    return parts->host == "localhost" || parts->host == "::1";
 }
 
 std::string SchemeOf(std::string_view text) {

@@ -17,6 +17,9 @@ struct Url {
 // None unless the text is an absolute address with a host.
 std::optional<Url> ParseUrl(const std::string& text);
 
+// Whether the address names this very machine.
+bool IsLoopback(const std::string& url);
+
 // In lower case; empty when the text does not begin with one.
 std::string SchemeOf(std::string_view text);
 

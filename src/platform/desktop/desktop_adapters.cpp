@@ -1,5 +1,8 @@
 #include "platform/desktop/desktop_adapters.h"
 
+#include "engine/net/beast_web_socket_client.h"
+#include "engine/net/curl_http_client.h"
+#include "engine/net/folder_http_client.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_folders.h"
 #include "platform/desktop/desktop_opener.h"
@@ -8,6 +11,7 @@
 #include "platform/desktop/logged_haptics.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/system_random.h"
+#include "platform/network.h"
 
 namespace Platform {
 
@@ -21,6 +25,11 @@ void InstallDesktopAdapters(Adapters& adapters, const DesktopOptions& options) {
     adapters.Install<IReachability, DesktopReachability>(options.server);
     adapters.Install<IOpener, DesktopOpener>();
     adapters.Install<IHaptics, LoggedHaptics>();
+
+    auto& web = adapters.Install<Engine::IHttpClient, Engine::CurlHttpClient>();
+    adapters.Install<Engine::IHttpClient, Engine::FolderHttpClient>(cBuiltInContentUrl, folders.content, web);
+    adapters.Install<Engine::IWebSocketClient, Engine::BeastWebSocketClient>();
+    adapters.Install<Engine::IDns, Engine::SystemDns>();
 }
 
 }  // namespace Platform

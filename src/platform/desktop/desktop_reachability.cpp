@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_reachability.h"
 
-#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
@@ -10,15 +9,6 @@ namespace Platform {
 namespace {
 
 constexpr std::chrono::seconds cLookPeriod{1};
-
-bool IsLoopback(const std::string& server) {
-    const auto url = Engine::ParseUrl(server);
-    if (!url) return false;
-    if (in_addr address{}; inet_pton(AF_INET, url->host.c_str(), &address) == 1) {
-        return ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
-    }
-    return url->host == "localhost" || url->host == "::1";
-}
 
 bool IsAnyInterfaceUp() {
     ifaddrs* first = nullptr;
@@ -35,7 +25,7 @@ bool IsAnyInterfaceUp() {
 }  // namespace
 
 DesktopReachability::DesktopReachability(const std::optional<std::string>& server)
-    : _needsNetwork(server && !IsLoopback(*server)) {}
+    : _needsNetwork(server && !Engine::IsLoopback(*server)) {}
 
 bool DesktopReachability::IsReachable() const {
     if (!_needsNetwork) return true;
