@@ -8,6 +8,9 @@
 
 namespace Engine {
 
+// How many texels a distance field reaches to either side of a glyph's outline.
+constexpr int cDistanceFieldSpread = 8;
+
 // The shaders know these two by number.
 enum class QuadSource : std::uint8_t { Color, Image, Glyph, DistanceField };
 enum class QuadEdge : std::uint8_t { Hard, Smooth, Inverted };

@@ -13,6 +13,7 @@
 namespace Engine {
 
 class DrawList;
+struct TextLine;
 
 // One rectangle for each line that a link touches.
 struct TextLink {
@@ -50,6 +51,7 @@ public:
     std::vector<TextLink> Links(const Rect& rect) const;
 
 private:
+    void AddLine(const TextLine& line, float scale);
     Vec2 Anchor(const Rect& rect) const;
 
     TextStyle _style;

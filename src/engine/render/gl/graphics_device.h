@@ -1,0 +1,43 @@
+// Carries out draw lists and compute programs in the current OpenGL ES context.
+#pragma once
+
+#include "engine/render/gl/mesh_coverage.h"
+#include "engine/render/gl/quad_programs.h"
+#include "engine/render/gl/texture_store.h"
+
+namespace Engine {
+
+class ComputeProgram;
+class DrawList;
+
+struct GraphicsVersion {
+    int major = 0;
+    int minor = 0;
+};
+
+class GraphicsDevice final {
+public:
+    // The renderer's, which it makes on first use.
+    static GraphicsDevice& Current();
+
+    GraphicsVersion Version() const;
+
+    // Without a target, into the window.
+    void Draw(const DrawList& list, const TexturePtr& target);
+    void Dispatch(const ComputeProgram& program, const TexturePtr& output, Vec2i groups);
+    Bitmap Read(const Texture& texture) { return _textures.Read(texture); }
+
+    std::size_t UploadedBytes() const { return _textures.UploadedBytes(); }
+
+private:
+    void BindTarget(const TexturePtr& target, Vec2i size);
+
+    TextureStore _textures;
+    QuadPrograms _quadPrograms;
+    MeshCoverage _meshCoverage;
+    std::map<std::string, GlObject> _computePrograms;
+    GlObject _quadArray = GlObject::MakeVertexArray();
+    GlObject _quadBuffer = GlObject::MakeBuffer();
+};
+
+}  // namespace Engine

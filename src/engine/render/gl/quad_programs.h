@@ -1,0 +1,27 @@
+// The shader programs that draw batches of quads, each compiled when a batch first needs it.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/render/draw_batch.h"
+#include "engine/render/gl/gl_object.h"
+
+namespace Engine {
+
+class QuadPrograms final {
+public:
+    static constexpr int cImageUnit = 0;
+    static constexpr int cSecondUnit = 1;
+
+    // Selects the batch's program and points its inputs at the batch's quads in the bound array buffer.
+    void Use(const DrawBatch& batch, Vec2i targetSize);
+
+private:
+    const GlObject& ProgramFor(const DrawBatch& batch);
+
+    // By the part of the fragment shader in which they differ.
+    std::map<std::string, GlObject, std::less<>> _programs;
+};
+
+}  // namespace Engine
