@@ -1,0 +1,70 @@
+// Collects each frame from the drawables and shows it. Without a display it draws only when somebody looks.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/runtime.h"
+#include "engine/render/draw_list.h"
+
+namespace Engine {
+
+class Camera;
+class Drawable;
+class GraphicsDevice;
+class IDisplay;
+
+struct RenderStatistics {
+    // Shown on the display. A frame that would look like the one before it is not.
+    std::uint64_t framesShown = 0;
+    // Of the frame last shown.
+    int drawCalls = 0;
+    std::size_t uploadedTextureBytes = 0;
+};
+
+class Renderer final : public System {
+public:
+    Renderer();
+    // The display must outlive the runtime.
+    explicit Renderer(IDisplay& display);
+    ~Renderer() override;
+
+    static Renderer& Current() { return Runtime::Current().Get<Renderer>(); }
+
+    void Tick(Phase phase) override;
+
+    // What the screen would show now. Recording needs no graphics context; the screenshot is RGB.
+    DrawList Record();
+    Bitmap Screenshot();
+
+    // The target is an RGBA texture; a list must have been made for its size.
+    void Render(const DrawList& list, const TexturePtr& target);
+    void Render(const Camera& camera, const TexturePtr& target);
+
+    // Shows the next frame even if nothing has changed, for a window that has lost its contents.
+    void Invalidate() { _shown.Reset({0, 0}, {}); }
+
+    RenderStatistics Statistics() const;
+    Camera* MainCamera() const;
+    GraphicsDevice& Device();
+
+private:
+    friend class Camera;
+    friend class Drawable;
+
+    void Enlist(Drawable& drawable);
+    void Enlist(Camera& camera);
+    std::vector<Drawable*> SortedDrawables() const;
+    void RecordScreen(DrawList& list) const;
+
+    IDisplay* _display = nullptr;
+    std::unique_ptr<GraphicsDevice> _device;
+    std::vector<Handle<Drawable>> _drawables;
+    std::vector<Handle<Camera>> _cameras;
+    DrawList _shown;
+    DrawList _next;
+    std::uint64_t _framesShown = 0;
+};
+
+}  // namespace Engine
