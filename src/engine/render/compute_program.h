@@ -10,10 +10,8 @@ namespace Engine {
 
 class ComputeProgram final {
 public:
-    // Both need a graphics context, and make one if there is none yet.
+    // Needs a graphics context, and makes one if there is none yet.
     static bool IsSupported();
-    // Such as "OpenGL ES 3.2", without what the driver adds about itself.
-    static std::string DeviceVersion();
 
     // GLSL ES 3.10 without the version line. Its output is
     // `layout(rgba8, binding = 0) writeonly uniform highp image2D`, with premultiplied alpha.

@@ -1,5 +1,7 @@
 #include "engine/render/texture_atlas.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 

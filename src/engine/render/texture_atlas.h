@@ -1,6 +1,7 @@
 // Packs many small bitmaps into a few textures, so that they are drawn in one batch.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/sprite.h"

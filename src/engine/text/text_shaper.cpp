@@ -1,5 +1,7 @@
 #include "engine/text/text_shaper.h"
 
+#include <utility>
+
 #include <unicode/uchar.h>
 #include <unicode/utf8.h>
 

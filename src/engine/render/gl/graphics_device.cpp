@@ -14,11 +14,12 @@ GraphicsDevice& GraphicsDevice::Current() {
     return Renderer::Current().Device();
 }
 
-GraphicsVersion GraphicsDevice::Version() const {
-    GraphicsVersion version;
-    glGetIntegerv(GL_MAJOR_VERSION, &version.major);
-    glGetIntegerv(GL_MINOR_VERSION, &version.minor);
-    return version;
+bool GraphicsDevice::SupportsCompute() const {
+    GLint major = 0;
+    GLint minor = 0;
+    glGetIntegerv(GL_MAJOR_VERSION, &major);
+    glGetIntegerv(GL_MINOR_VERSION, &minor);
+    return major > 3 || minor >= 1;
 }
 
 void GraphicsDevice::Draw(const DrawList& list, const TexturePtr& target) {

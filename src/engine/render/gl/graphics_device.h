@@ -10,17 +10,12 @@ namespace Engine {
 class ComputeProgram;
 class DrawList;
 
-struct GraphicsVersion {
-    int major = 0;
-    int minor = 0;
-};
-
 class GraphicsDevice final {
 public:
     // The renderer's, which it makes on first use.
     static GraphicsDevice& Current();
 
-    GraphicsVersion Version() const;
+    bool SupportsCompute() const;
 
     // Without a target, into the window.
     void Draw(const DrawList& list, const TexturePtr& target);

@@ -1,0 +1,242 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/compute_program.h"
+#include "engine/render/display.h"
+#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/particle_emitter.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture_atlas.h"
+#include "engine/scene/object.h"
+#include "engine/text/text_layout.h"
+#include "support/frames.h"
+
+namespace Engine {
+namespace {
+
+constexpr Color cRed{1, 0, 0};
+constexpr Color cBlue{0, 0, 1};
+constexpr Rect cWhole{{0, 0}, {40, 40}};
+
+class RendererTest : public testing::Test {
+protected:
+    Bitmap Draw() {
+        Renderer::Current().Render(list, canvas);
+        list.Reset(list.TargetSize(), Color::Clear());
+        return canvas->ReadPixels();
+    }
+
+    // In pixels.
+    static float CoveredArea(const Bitmap& bitmap) {
+        const Bitmap alpha = bitmap.Converted(PixelFormat::Alpha);
+        float area = 0;
+        for (const std::uint8_t value : alpha.Bytes()) area += static_cast<float>(value) / 255;
+        return area;
+    }
+
+    static SpriteRenderer& AddSquare(const Color& color, int side) {
+        return Object::Create("Square").Add<SpriteRenderer>(
+            Sprite{MakeTexture(Bitmap(Vec2i(side), PixelFormat::Rgb, color))}, 1.0f);
+    }
+
+    Runtime runtime;
+    DrawList list{{40, 40}};
+    TexturePtr canvas = std::make_shared<Texture>(list.TargetSize());
+};
+
+TEST_F(RendererTest, ShapesCoverTheirExactArea) {
+    constexpr float cDisc = 3.14159f * 400;
+    const struct {
+        const char* name;
+        Shape shape;
+        float area;
+        Vec2i inside, outside;
+    } cases[] = {
+        {"disc", {.rect = cWhole, .corners = 99}, cDisc, {20, 20}, {1, 1}},
+        {"one corner", {.rect = cWhole, .corners = {20, 0, 0, 0}}, 1200 + cDisc / 4, {1, 1}, {1, 38}},
+        {"hairline", {.rect = {{0, 10.1f}, {40, 10.4f}}}, 40, {5, 10}, {5, 9}},
+        {"ring",
+         {.rect = cWhole, .corners = 20, .color = Color::Clear(), .borderWidth = 10, .borderColor = cRed},
+         cDisc * 0.75f,
+         {3, 20},
+         {20, 20}},
+        {"bar", {.rect = cWhole, .fill = {FillMethod::FromTop, 0.25f}}, 400, {20, 35}, {20, 25}},
+        {"quarter", {.rect = cWhole, .fill = {FillMethod::Clockwise, 0.25f}}, 400, {30, 30}, {10, 30}},
+        {"three quarters",
+         {.rect = cWhole, .fill = {FillMethod::Anticlockwise, 0.75f}},
+         1200,
+         {10, 30},
+         {30, 30}},
+    };
+    for (const auto& [name, shape, area, inside, outside] : cases) {
+        SCOPED_TRACE(name);
+        list.AddShape({}, shape);
+        const Bitmap drawn = Draw();
+        EXPECT_NEAR(CoveredArea(drawn), area, 3);
+        EXPECT_EQ(drawn.Pixel(inside).a, 255);
+        EXPECT_EQ(drawn.Pixel(outside).a, 0);
+    }
+
+    list.PushClip({}, cWhole, 20);
+    list.PushClip({}, {{0, 0}, {20, 40}});
+    list.AddCutout({}, {.rect = {{10, 10}, {30, 30}}});
+    EXPECT_NEAR(CoveredArea(Draw()), cDisc / 2 - 200, 3);
+}
+
+TEST_F(RendererTest, AMeshThinnerThanAPixelKeepsItsWeightWhereTrianglesOverlap) {
+    const auto line = std::make_shared<Mesh>(std::vector<Vec2>{{0, 5}, {40, 25}, {40, 25.5f}, {0, 5.5f}},
+                                             std::vector<std::uint32_t>{0, 1, 2, 0, 2, 3, 2, 1, 0});
+    list.AddMesh({}, line, Color::Black());
+    EXPECT_NEAR(CoveredArea(Draw()), 20, 1);
+    list.AddMesh(Affine::From({0, 0}, 0, {0.5f, 1}), line, Color::Black());
+    EXPECT_NEAR(CoveredArea(Draw()), 10, 1);
+    EXPECT_THROW(Mesh({{0, 0}}, {0, 0, 1}), std::invalid_argument);
+}
+
+TEST_F(RendererTest, AThousandImagesAndLabelsShareOneDrawCall) {
+    TextureAtlas atlas(PixelFormat::Rgba, 256);
+    for (int i = 0; i < 1000; ++i) {
+        list.PushClip({}, cWhole, 4);
+        list.AddShape({}, {.rect = cWhole, .corners = 8, .blur = 3});
+        list.AddShape({},
+                      {.rect = cWhole, .sprite = atlas.Add(Bitmap({4, 3 + i % 3}, PixelFormat::Rgba, cRed))});
+        TextLayout(std::to_string(i), {}).Draw(list, {}, cWhole, cBlue);
+        list.PopClip();
+    }
+    EXPECT_GT(list.Quads().size(), 4000U);
+    EXPECT_EQ(list.DrawCalls(), 1);
+}
+
+TEST_F(RendererTest, MaterialsThatDifferInValuesShareADrawCall) {
+    const auto shader = std::make_shared<const Shader>(Shader{
+        .properties = {{"_Alpha", 1}, {"_Unused", 2}, {"_Offset", 2}},
+        .textureName = "_Pattern",
+        .source =
+            "vec4 Shade(vec2 uv) { return texture(_Pattern, uv + _Offset) * SampleSprite(uv).a * _Alpha; }"});
+    Bitmap pattern({2, 1}, PixelFormat::Rgb, cRed);
+    pattern.SetPixel({1, 0}, Color32::From(cBlue));
+    Material material(shader);
+    material.SetTexture("_Pattern", MakeTexture(pattern, {.filter = TextureFilter::Point, .repeats = true}));
+    material.Set("_Alpha", 1);
+    list.AddMaterial({}, {{0, 0}, {40, 20}}, {}, Color::White(), material);
+    material.Set("_Alpha", 0.2f);
+    material.Set("_Offset", Vec2(1.5f, 0));
+    list.AddMaterial({}, {{0, 20}, {40, 40}}, {}, Color::White(), material);
+
+    EXPECT_EQ(list.DrawCalls(), 1);
+    const Bitmap drawn = Draw();
+    EXPECT_EQ(drawn.Pixel({5, 5}), Color32::From(cRed));
+    EXPECT_EQ(drawn.Pixel({5, 30}), Color32::From(cBlue.WithAlpha(0.2f)));
+    EXPECT_THROW(material.Set("_Missing", 1), std::invalid_argument);
+}
+
+TEST_F(RendererTest, TexturesUploadOnlyWhatChangedAndReadBack) {
+    const auto overlay =
+        MakeTexture(Bitmap({40, 40}, PixelFormat::Alpha, Color::White()), {.editable = true});
+    list.AddShape({}, {.rect = cWhole, .sprite = {overlay}});
+    Draw();
+    const auto uploadedBefore = Renderer::Current().Statistics().uploadedTextureBytes;
+    const PixelRect hole{{3, 5}, {7, 2}};
+    overlay->Edit(hole).Fill(hole, Color::Clear());
+    list.AddShape({}, {.rect = cWhole, .sprite = {overlay}});
+    EXPECT_EQ(Draw().Converted(PixelFormat::Alpha), overlay->ReadPixels());
+    EXPECT_EQ(Renderer::Current().Statistics().uploadedTextureBytes - uploadedBefore, 14U);
+
+    for (const PixelFormat format : {PixelFormat::Alpha, PixelFormat::Rgb, PixelFormat::Rgba}) {
+        const Bitmap pixels({5, 3}, format, cRed.WithAlpha(0.4f));
+        const TexturePtr texture = MakeTexture(pixels);
+        list.AddShape({}, {.rect = cWhole, .sprite = {texture}});
+        Draw();
+        EXPECT_EQ(texture->ReadPixels(), pixels);
+    }
+}
+
+TEST_F(RendererTest, AComputeProgramWritesATexture) {
+    ASSERT_TRUE(ComputeProgram::IsSupported());
+    ComputeProgram stamp(R"(
+        layout(local_size_x = 8, local_size_y = 8) in;
+        layout(rgba8, binding = 0) writeonly uniform highp image2D result;
+        uniform sampler2D mask;
+        uniform vec4 color;
+        void main() {
+            ivec2 at = ivec2(gl_GlobalInvocationID.xy);
+            if (texelFetch(mask, at, 0).a > 0.0) imageStore(result, at, color);
+        })");
+    Bitmap mask({8, 8}, PixelFormat::Alpha);
+    mask.SetPixel({2, 6}, {.a = 1});
+    stamp.SetTexture("mask", MakeTexture(mask));
+    stamp.Set("color", {1, 0, 0, 1});
+    const auto output = std::make_shared<Texture>(Vec2i(8, 8));
+    stamp.Dispatch(output, {1, 1});
+
+    Bitmap expected({8, 8}, PixelFormat::Rgba);
+    expected.SetPixel({2, 6}, Color32::From(cRed));
+    EXPECT_EQ(output->ReadPixels(), expected);
+    EXPECT_THROW(ComputeProgram("nonsense").Dispatch(output, {1, 1}), std::runtime_error);
+}
+
+TEST_F(RendererTest, CamerasShowTheirLayersInSortOrder) {
+    Screen::Current().SetSize({40, 80});
+    auto& camera = Object::Create("Camera").Add<Camera>(CameraSettings{.orthographicSize = 20});
+    camera.GetTransform().SetPosition({5, 0});
+    EXPECT_EQ(camera.WorldToScreen({0, 10}), Vec2(10, 60));
+    EXPECT_EQ(camera.ScreenToWorld({10, 60}), Vec2(0, 10));
+
+    auto& red = AddSquare(cRed, 4);
+    auto& blue = AddSquare(cBlue, 4);
+    const auto shown = [] { return Renderer::Current().Screenshot().Pixel({10, 40}).ToColor(); };
+    EXPECT_EQ(shown(), cBlue);
+    red.GetObject().SetAsLastSibling();
+    EXPECT_EQ(shown(), cRed);
+    blue.SetSortOrder(1);
+    blue.SetLayer(3);
+    EXPECT_EQ(shown(), cBlue);
+
+    AddSquare(Color::Black(), 200).SetSpace(DrawSpace::Screen);
+    const auto& capture =
+        Object::Create("Capture").Add<Camera>(CameraSettings{.layerMask = 1, .isMain = false});
+    const auto target = std::make_shared<Texture>(Vec2i(20, 10));
+    capture.Render(target);
+    EXPECT_EQ(target->ReadPixels().Pixel({10, 5}).ToColor(), cRed);
+    EXPECT_EQ(target->ReadPixels().Pixel({1, 5}).ToColor(), Color::White());
+    EXPECT_EQ(Camera::Main(), &camera);
+
+    camera.GetObject().Destroy();
+    Testing::StepFrames();
+    EXPECT_EQ(shown(), Color::Black());
+}
+
+TEST(Renderer, ShowsOnlyFramesThatChanged) {
+    struct Display final : IDisplay {
+        void MakeCurrent() override { MakeOffscreenContextCurrent(); }
+        void Present() override { ++frames; }
+        int frames = 0;
+    } display;
+    Runtime runtime;
+    auto& renderer = runtime.Install<Renderer>(display);
+    const auto framesShownIn = [&](Seconds time) {
+        Testing::Advance(time);
+        return std::exchange(display.frames, 0);
+    };
+    Object::Create("Camera").Add<Camera>();
+    const auto texture = MakeTexture(Bitmap({8, 8}, PixelFormat::Alpha), {.editable = true});
+    Object::Create("Sprite").Add<SpriteRenderer>(Sprite{texture});
+    EXPECT_EQ(framesShownIn(1s), 1);
+    texture->Edit({{0, 0}, {1, 1}});
+    EXPECT_EQ(framesShownIn(1s), 1);
+    renderer.Invalidate();
+    EXPECT_EQ(framesShownIn(1s), 1);
+
+    auto& sparkles =
+        Object::Create("Sparkles").Add<ParticleEmitter>(ParticleSettings{.speed = {1, 2}}).GetParticles();
+    sparkles.Play();
+    EXPECT_GT(framesShownIn(1.1s), 30);
+    EXPECT_FALSE(sparkles.IsPlaying());
+    EXPECT_EQ(framesShownIn(1s), 0);
+}
+
+}  // namespace
+}  // namespace Engine
