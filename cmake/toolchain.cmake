@@ -13,6 +13,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # Designated initialisers are our named arguments: leaving some out is the point of them.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-designated-field-initializers
                     -Wnon-virtual-dtor -Wimplicit-fallthrough "SHELL:-Xclang -fno-pch-timestamp")
+# libstdc++ 12 builds stable_sort on a function that it has deprecated itself, and clang blames the caller.
+add_compile_options(-U__DEPRECATED)
 add_link_options(-fuse-ld=lld-19)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
