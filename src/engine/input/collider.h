@@ -16,8 +16,9 @@ constexpr LayerMask cAllLayers = ~LayerMask{0};
 // It is in the collider index while it is active and enabled, and follows its transform.
 class Collider : public Component {
 public:
-    LayerMask Layers() const { return _layers; }
-    void SetLayers(LayerMask layers) { _layers = layers; }
+    // From 0 to 31. A query finds the layers in its mask.
+    int Layer() const { return _layer; }
+    void SetLayer(int layer) { _layer = layer; }
 
     // Where colliders overlap, a pointer hits the one with the greatest.
     int SortOrder() const { return _sortOrder; }
@@ -34,7 +35,7 @@ private:
     void OnEnable() final;
     void OnDisable() final;
 
-    LayerMask _layers = 1;
+    int _layer = 0;
     int _sortOrder = 0;
     Subscription _moved;
 };

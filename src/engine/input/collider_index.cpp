@@ -34,7 +34,7 @@ std::span<Collider*> ColliderIndex::OverlapCircle(Vec2 center, float radius, std
     VisitCells(Rect{center, center}.Expanded(radius), [&](const std::vector<std::size_t>& cell) {
         for (const std::size_t index : cell) {
             const Entry& entry = _entries[index];
-            if (!(entry.collider->Layers() & layers) || !entry.bounds.Expanded(radius).Contains(center))
+            if (!(layers >> entry.collider->Layer() & 1U) || !entry.bounds.Expanded(radius).Contains(center))
                 continue;
             if (std::ranges::find(_candidates, index, &Candidate::entry) != _candidates.end()) continue;
             _candidates.push_back({index, entry.collider->DistanceTo(center)});

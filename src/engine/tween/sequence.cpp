@@ -1,5 +1,6 @@
 #include "engine/tween/sequence.h"
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -12,7 +13,7 @@ public:
     using Timeline::Timeline;
 
     Seconds End() const { return Settings().duration; }
-    Seconds LastStart() const { return _members.empty() ? Seconds(0) : _members.back().start; }
+    Seconds LastStart() const { return _lastStart; }
 
     void Add(Seconds start, std::shared_ptr<Timeline> timeline) {
         if (std::isinf(timeline->TotalDuration().count()) || timeline->IsMember()) {
@@ -20,7 +21,9 @@ public:
         }
         timeline->BecomeMember(*this);
         SetDuration(std::max(End(), start + timeline->TotalDuration()));
-        _members.push_back({start, std::move(timeline)});
+        _members.insert(std::ranges::upper_bound(_members, start, {}, &Member::start),
+                        {start, std::move(timeline)});
+        _lastStart = start;
     }
 
 private:
@@ -47,7 +50,8 @@ private:
 
     static constexpr Seconds cBeyond{1e-6};
 
-    std::vector<Member> _members;
+    std::vector<Member> _members;  // By their start.
+    Seconds _lastStart{0};
     Seconds _cursor{0};
 };
 
