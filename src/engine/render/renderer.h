@@ -46,6 +46,8 @@ public:
     void Invalidate() { _shown.Reset({0, 0}, {}); }
 
     RenderStatistics Statistics() const;
+    // The enabled ones, back to front.
+    std::vector<Drawable*> SortedDrawables() const;
     Camera* MainCamera() const;
     GraphicsDevice& Device();
 
@@ -55,7 +57,6 @@ private:
 
     void Enlist(Drawable& drawable);
     void Enlist(Camera& camera);
-    std::vector<Drawable*> SortedDrawables() const;
     void RecordScreen(DrawList& list) const;
 
     IDisplay* _display = nullptr;

@@ -153,7 +153,7 @@ void BuildSettings(Object& screen) {
     auto& card = PopupFrame(screen, "Settings", {.gap = Theme::cSmallGap}).card;
     Heading(card, "settings");
     CloseButton(card);
-    Switch(ListRow(card, "Music", "music", "music"), "Switch").SetIsOnWithoutNotify(true);
+    Switch(ListRow(card, "Music", "music-note", "music"), "Switch").SetIsOnWithoutNotify(true);
     Switch(ListRow(card, "Haptics", "vibrate", "haptics"), "Switch");
     Divider(card);
     ChoiceRow(card, "Light", "light").SetIsOnWithoutNotify(true);
