@@ -10,7 +10,7 @@ find_package(Protobuf REQUIRED)
 find_package(spdlog REQUIRED)
 find_package(ZLIB REQUIRED)
 
-pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo librsvg-2.0)
+pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo libpng librsvg-2.0)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET egl glesv2)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)

@@ -1,0 +1,38 @@
+#include "content/art/picture_maker.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace Tindra::Content {
+namespace {
+
+using nlohmann::json;
+
+json Art(const json& changes) {
+    json art{{"family", "mandala"}, {"palette", "iris"}, {"size", {128, 128}}};
+    art.update(changes);
+    return art;
+}
+
+TEST(PictureMaker, ARecipeAlwaysGivesTheSamePictureAndAnotherSeedAnother) {
+    const PictureBundle first = MakePicture(Art({{"seed", 1}})).bundle;
+    EXPECT_TRUE(first == MakePicture(Art({{"seed", 1}})).bundle);
+    EXPECT_FALSE(first.outline == MakePicture(Art({{"seed", 2}})).bundle.outline);
+}
+
+TEST(PictureMaker, SaysWhatIsWrongWithARecipe) {
+    const std::vector<std::pair<json, std::string>> cases{
+        {{{"family", "cubism"}}, "cubism"},
+        {{{"palette", "mud"}}, "mud"},
+        {{{"family", "wreath"}, {"subject", "gryphon"}}, "gryphon"},
+        {{{"size", {0, 128}}}, "size"},
+        {{{"difficulties", 0}}, "difficulties"},
+    };
+    for (const auto& [changes, word] : cases) {
+        EXPECT_THAT([&] { MakePicture(Art(changes)); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(word)));
+    }
+}
+
+}  // namespace
+}  // namespace Tindra::Content
