@@ -1,6 +1,5 @@
 #include "platform/desktop/desktop_device.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 
@@ -9,11 +8,10 @@
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
+#include "engine/render/screen.h"
+
 namespace Platform {
 namespace {
-
-// Whatever its size, the window stands for a screen of this diagonal: tall is a phone, squat a tablet.
-constexpr float cDiagonalInches = 6;
 
 // The rest of the first line that starts with the key, without the punctuation around it.
 std::string ValueIn(const char* file, std::string_view key = {}) {
@@ -78,16 +76,15 @@ DesktopDevice::DesktopDevice() {
 }
 
 ScreenFacts DesktopDevice::Screen() const {
-    SDL_Window* window = SDL_GL_GetCurrentWindow();
-    if (!window) return {};
-    ScreenFacts screen;
-    SDL_GL_GetDrawableSize(window, &screen.width, &screen.height);
-    screen.dpi = static_cast<float>(std::hypot(screen.width, screen.height)) / cDiagonalInches;
     SDL_DisplayMode mode{};
-    if (SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0) {
-        screen.refreshRate = mode.refresh_rate;
+    if (SDL_Window* window = SDL_GL_GetCurrentWindow()) {
+        SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode);
     }
-    return screen;
+    const auto& screen = Engine::Screen::Current();
+    return {.width = screen.Width(),
+            .height = screen.Height(),
+            .refreshRate = mode.refresh_rate,
+            .dpi = screen.Dpi()};
 }
 
 GraphicsFacts DesktopDevice::Graphics() const {

@@ -5,7 +5,7 @@
 
 namespace Platform {
 
-// The screen and graphics facts are those of the window that is being drawn to, and empty without one.
+// The graphics facts and the refresh rate are the window's, and empty without one.
 class DesktopDevice final : public IDevice {
 public:
     DesktopDevice();
