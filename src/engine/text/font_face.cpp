@@ -85,7 +85,7 @@ FontFace::FontFace(Font font) : _handles(std::make_unique<Handles>()), _font(fon
         FT_New_Face(_handles->library, path.c_str(), 0, &_handles->face) != 0) {
         throw std::runtime_error(fmt::format("The font {} is missing: 'make play' installs it", path));
     }
-    FT_Property_Set(_handles->library, "bsdf", "spread", &cDistanceFieldSpread);
+    FT_Property_Set(_handles->library, "sdf", "spread", &cDistanceFieldSpread);
 
     hb_blob_t* file = hb_blob_create_from_file(path.c_str());
     hb_face_t* face = hb_face_create(file, 0);
@@ -148,10 +148,8 @@ GlyphBitmap FontFace::Rasterise(std::uint32_t glyph, float pixelSize, float shif
 }
 
 GlyphBitmap FontFace::RasteriseDistanceField(std::uint32_t glyph, float pixelSize) {
-    // By way of a plain bitmap: straight from the outline, overlapping contours leave scars.
-    if (!Load(_handles->face, glyph, pixelSize, FT_LOAD_NO_HINTING | FT_LOAD_RENDER)) return {};
+    if (!Load(_handles->face, glyph, pixelSize, FT_LOAD_NO_HINTING)) return {};
     FT_GlyphSlot slot = _handles->face->glyph;
-    if (slot->bitmap.width == 0) return {};
     return FT_Render_Glyph(slot, FT_RENDER_MODE_SDF) == 0 ? CopyOut(slot) : GlyphBitmap();
 }
 
