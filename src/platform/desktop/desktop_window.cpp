@@ -8,6 +8,13 @@
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 
+#if __has_feature(address_sanitizer)
+// SDL never frees what D-Bus gives it.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+#endif
+
 namespace Platform {
 namespace {
 
