@@ -1,0 +1,62 @@
+#include "content/pipeline/build_content.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/pictures/picture_outputs.h"
+#include "content/pipeline/content_error.h"
+#include "content/pipeline/output_tree.h"
+#include "content/pipeline/source_files.h"
+#include "content/tables/game_tables.h"
+#include "content/texts/translations.h"
+#include "frame/storage/hidden_helpers.h"
+
+namespace Tindra::Content {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr char cResources[] = "resources";
+constexpr char cAssets[] = "assets";
+constexpr char cAppSettings[] = "App/SingletonsData/AppSettings.json";
+
+// The game reads the tables under the key in its settings, or under the default one without settings.
+void UseTheGamesScrambling(const fs::path& settingsFile) {
+    if (!fs::exists(settingsFile)) return;
+    Blaming(settingsFile, [&] {
+        Orvane::HiddenHelpers::Configure(
+            ReadJsonSource(settingsFile).value("Scrambling", Orvane::ScramblingSettings{}));
+    });
+}
+
+void CopyReadyMadeFiles(const fs::path& sources, OutputTree& output) {
+    for (const fs::path& file : FilesBelow(sources / cResources)) {
+        output.Write(file.lexically_relative(sources), ReadSource(file));
+    }
+    for (const fs::path& file : FilesBelow(sources / cAssets)) {
+        const fs::path path = file.lexically_relative(sources);
+        output.Write(path, ReadSource(file));
+        output.AddToCatalogue(path.lexically_relative(cAssets).replace_extension(), path);
+    }
+}
+
+}  // namespace
+
+void BuildContent(const BuildFolders& folders, std::ostream& progress) {
+    // Everything is checked before the first picture is cut, so that a slip costs no waiting.
+    const PictureLibrary library(folders.pictures);
+    const Translations translations(folders.sources / "texts");
+    const GameTables tables(folders.sources / "tables", library, translations);
+    UseTheGamesScrambling(folders.sources / cResources / cAppSettings);
+
+    OutputTree output(folders.output);
+    const AssetCache cache(folders.cache);
+    const CutPictures pictures = CutAll(library.Recipes(), cache, progress);
+    WritePictures(library, pictures, cache, output);
+    tables.Write(pictures, output);
+    translations.Write(output);
+    CopyReadyMadeFiles(folders.sources, output);
+    output.Finish();
+}
+
+}  // namespace Tindra::Content
