@@ -5,6 +5,7 @@
 #include "engine/ui/blocks/controls.h"
 #include "engine/ui/blocks/labels.h"
 #include "engine/ui/blocks/placement.h"
+#include "engine/ui/blocks/scrolling.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"

@@ -7,7 +7,7 @@
 #include "engine/ui/canvas_parts.h"
 #include "engine/ui/canvas_raycaster.h"
 #include "engine/ui/clip.h"
-#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {
@@ -17,30 +17,45 @@ Affine ScaleAbout(Vec2 center, float scale) {
     return {{scale, 0}, {0, scale}, center * (1 - scale)};
 }
 
-// `pressing` is the shrinking of the pressed controls above the object.
-void Paint(DrawList& list, Object& object, const CanvasParts& parts, float opacity, Affine pressing) {
-    if (parts.group) opacity *= parts.group->Alpha();
-    if (parts.control) opacity *= parts.control->PaintOpacity();
-    if (opacity <= 0) return;
+// What the groups and the controls above an object do to it.
+struct Effects {
+    float opacity = 1;
+    float controlOpacity = 1;
+    Affine pressing;
+};
+
+// White words would vanish on a paled button if they paled as much as it does.
+float OpacityOf(const Graphic& graphic, const Effects& effects) {
+    constexpr float cWhiteInkKept = 0.75f;
+    const bool isWhiteInk = effects.controlOpacity < 1 && graphic.GetColor() == Theme::cOnColor &&
+                            !dynamic_cast<const Image*>(&graphic);
+    return effects.opacity * Lerp(effects.controlOpacity, 1.0f, isWhiteInk ? cWhiteInkKept : 0);
+}
+
+void Paint(DrawList& list, Object& object, const CanvasParts& parts, Effects effects) {
+    if (parts.group) effects.opacity *= parts.group->Alpha();
+    if (effects.opacity <= 0) return;
 
     const Transform& transform = object.GetTransform();
     const Rect rect = transform.LocalRect();
-    const Affine placed = transform.ToWorld();
-    if (parts.control && parts.control->PaintScale() != 1) {
-        pressing = pressing * ScaleAbout(placed(rect.Center()), parts.control->PaintScale());
+    if (parts.control) {
+        const Vec2 center = transform.TransformPoint(rect.Center());
+        effects.pressing = effects.pressing * ScaleAbout(center, parts.control->PaintScale());
+        effects.controlOpacity *= parts.control->PaintOpacity();
     }
-    const Affine toWindow = pressing * placed;
+    const Affine toWindow = effects.pressing * transform.ToWorld();
 
-    list.SetOpacity(opacity);
-    if (parts.graphic) parts.graphic->Paint(list, toWindow, rect);
-
+    if (parts.graphic) {
+        list.SetOpacity(OpacityOf(*parts.graphic, effects));
+        parts.graphic->Paint(list, toWindow, rect);
+    }
     if (parts.clip) {
         if (!list.IsVisible(toWindow, rect)) return;
         list.PushClip(toWindow, rect, parts.clip->CornerRadius());
     }
     for (Object* child : object.Children()) {
         if (!child->IsActive()) continue;
-        if (const CanvasParts inner(*child); !inner.isCutOff) Paint(list, *child, inner, opacity, pressing);
+        if (const CanvasParts inner(*child); !inner.isCutOff) Paint(list, *child, inner, effects);
     }
     if (parts.clip) list.PopClip();
 }
@@ -75,7 +90,8 @@ float Canvas::ScaleFactor() {
 void Canvas::Draw(DrawList& list) {
     if (!DrawsItself()) return;
     const float opacity = list.Opacity();
-    Paint(list, GetObject(), CanvasParts(GetObject()), GroupState::Of(GetObject().Parent()).alpha, {});
+    Paint(list, GetObject(), CanvasParts(GetObject()),
+          {.opacity = GroupState::Of(GetObject().Parent()).alpha});
     list.SetOpacity(opacity);
 }
 

@@ -29,9 +29,11 @@ Shape ShadowOf(const Shape& shape, const Shadow& shadow) {
 
 Image::Image(const ImageStyle& style)
     : Graphic(style.color, true),
-      _shape{.corners = style.corners, .gradient = style.gradient, .sprite = style.sprite, .fill = style.fill},
+      _shape{
+          .corners = style.corners, .gradient = style.gradient, .sprite = style.sprite, .fill = style.fill},
       _shadow(style.shadow),
-      _fit(style.fit) {
+      _fit(style.fit),
+      _ringWidth(style.ringWidth) {
     SetBorder(style.border);
 }
 
@@ -48,6 +50,10 @@ void Image::Paint(DrawList& list, const Affine& toWindow, const Rect& rect) {
     shape.color = GetColor();
     if (shape.gradient) shape.gradient->to.a *= shape.color.a;
     FitSprite(shape, _fit);
+    if (_ringWidth > 0) {
+        shape.borderWidth = _ringWidth;
+        shape.borderColor = std::exchange(shape.color, Color::Clear());
+    }
 
     if (_shadow.color.a > 0) list.AddShape(toWindow, ShadowOf(shape, _shadow));
     if (_material) {

@@ -28,6 +28,8 @@ struct ImageStyle {
     Sprite sprite;
     ImageFit fit = ImageFit::Stretch;
     Fill fill;
+    // Above zero, only a rim of this width is painted, in the image's colour.
+    float ringWidth = 0;
 };
 
 class Image : public Graphic {
@@ -58,6 +60,7 @@ private:
     Shape _shape;
     Shadow _shadow;
     ImageFit _fit;
+    float _ringWidth;
     std::shared_ptr<Material> _material;
 };
 

@@ -28,15 +28,17 @@ constexpr Color cLine = Color::Hex(0xE2E1EE);
 constexpr Color cDusk = Color::Hex(0x61659B);
 constexpr Color cOnColor = Color::White();
 constexpr Color cGlass = Color::Hex(0xFFFFFF, 0.2f);
-constexpr Color cDimmer = Color::Hex(0x1B1A2E, 0.76f);
+constexpr Color cDimmer = Color::Hex(0x1B1A2E, 0.8f);
 
 constexpr TextStyle cHeading{.font = Font::Heading, .size = 24};
 constexpr TextStyle cSubheading{.font = Font::Heading, .size = 18};
 constexpr TextStyle cBody{.font = Font::SemiBold, .size = 16};
 constexpr TextStyle cCaption{.font = Font::SemiBold, .size = 14};
 // These three stay on one line, and shrink before they are cut short.
-constexpr TextStyle cStrong{.font = Font::ExtraBold, .size = 16, .wraps = false, .minSize = 11, .ellipsis = true};
-constexpr TextStyle cCounter{.font = Font::ExtraBold, .size = 14, .wraps = false, .minSize = 10, .ellipsis = true};
+constexpr TextStyle cStrong{
+    .font = Font::ExtraBold, .size = 16, .wraps = false, .minSize = 11, .ellipsis = true};
+constexpr TextStyle cCounter{
+    .font = Font::ExtraBold, .size = 14, .wraps = false, .minSize = 10, .ellipsis = true};
 constexpr TextStyle cSmall{.font = Font::Bold, .size = 11, .wraps = false, .minSize = 9, .ellipsis = true};
 
 constexpr float cCardCorners = 16;

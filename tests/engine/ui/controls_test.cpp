@@ -75,6 +75,27 @@ TEST_F(UiPointer, ClipsSortOrdersAndCutoutsDecideWhatIsOnTop) {
     EXPECT_EQ(HitAt(cMiddle), "Backdrop");
 }
 
+TEST_F(UiPointer, DraggingAListFromAButtonScrollsItWithoutAClick) {
+    auto list = ScrollColumn(screen, "List");
+    Stretch(list.view);
+    int clicks = 0;
+    for (int row = 0; row < 30; ++row) {
+        auto& button = SecondaryButton(list.content, "Row", "row");
+        button.Keep(button.OnClick.Subscribe([&] { ++clicks; }));
+    }
+    Testing::StepFrames();
+    const auto& pressed = list.content.Child(6).Get<Button>();
+    const Vec2 start = RectOf(pressed.GetObject()).Center();
+
+    Touch(InputEvent::Kind::PointerDown, start);
+    EXPECT_LT(pressed.PaintScale(), 1);
+    for (const float lift : {30.0f, 100.0f}) Touch(InputEvent::Kind::PointerMove, start + Vec2(0, lift));
+    EXPECT_FALSE(pressed.IsPressed());
+    Touch(InputEvent::Kind::PointerUp, start + Vec2(0, 100));
+    EXPECT_GE(RectOf(pressed.GetObject()).Center().y, start.y + 70);
+    EXPECT_EQ(clicks, 0);
+}
+
 TEST_F(UiPointer, GroupKeepsExactlyOneToggleOn) {
     auto& tabs = Row(screen, "Tabs");
     auto& group = tabs.Add<ToggleGroup>();

@@ -66,7 +66,7 @@ void BuildPackBanner(Object& page) {
                          .color = Theme::cAccent,
                          .gradient = Gradient{Theme::cRose}});
     banner.Add<Clip>(Theme::cCardCorners);
-    auto& frame = Pin(Sized(Panel(banner, "Frame", {.corners = 16}), {124, 124}), Anchor::Right, {-8, -4});
+    auto& frame = Pin(Sized(Panel(banner, "Frame", {.corners = 16}), {118, 118}), Anchor::Right, {-4, -4});
     frame.GetTransform().SetRotation(-8);
     Stretch(PictureBox(frame, "Cover", 12), 4).SetTexture(Rosette(Theme::cAccent, 6));
     Subheading(banner, "pack", {.color = Theme::cOnColor});
@@ -103,7 +103,8 @@ void BuildPictures(Object& page) {
 
 void BuildLibrary(Object& screen) {
     Backdrop(screen);
-    auto& page = Dock(Column(screen, "Page", {.padding = Theme::cGap}), Edge::Top);
+    auto& frame = Stretch(Column(screen, "Frame", {.gap = 0}));
+    auto& page = Column(frame, "Top", {.padding = Padding(Theme::cGap, 16, Theme::cGap, 6), .gap = 16});
 
     auto& header = Row(page, "Header", {.padding = Padding(4, 0, 0, 0), .gap = 8});
     Grow(Heading(header, "title"));
@@ -113,17 +114,19 @@ void BuildLibrary(Object& screen) {
 
     BuildPackBanner(page);
 
-    auto& strip = WithHeight(page.AddChild("Strip"), Theme::cPillHeight);
-    auto& tabs = Pin(Row(strip, "Categories", {.gap = 0}), Anchor::Left);
-    auto& categories = tabs.Add<ToggleGroup>();
-    for (const char* key : {"all", "animals", "mandalas", "flowers", "food"}) TabChip(tabs, key, key);
+    auto tabs = ScrollRow(frame, "Categories", {.padding = Padding(Theme::cGap, 0), .gap = 0});
+    WithHeight(tabs.view, 52);
+    auto& categories = tabs.content.Add<ToggleGroup>();
+    for (const char* key : {"all", "animals", "mandalas", "flowers", "food"}) TabChip(tabs.content, key, key);
     categories.Toggles().front()->SetIsOnWithoutNotify(true);
 
-    BuildPictures(page);
+    auto pictures = ScrollColumn(frame, "Page", {.padding = Padding(Theme::cGap, 4)});
+    Grow(pictures.view);
+    BuildPictures(pictures.content);
 
     auto& bar =
-        Row(screen, "Bar", {.padding = 6, .gap = 0, .color = Theme::cCard, .shadow = Theme::cSoftShadow});
-    Dock(bar, Edge::Bottom).Add<ToggleGroup>();
+        Row(frame, "Bar", {.padding = 6, .gap = 0, .color = Theme::cCard, .shadow = Theme::cSoftShadow});
+    bar.Add<ToggleGroup>();
     NavigationTab(bar, "Library", "view-grid", "library").SetIsOnWithoutNotify(true);
     NavigationTab(bar, "Explore", "compass", "explore");
     NavigationTab(bar, "Pets", "paw", "pets");
@@ -162,10 +165,10 @@ void BuildSettings(Object& screen) {
 
     auto& tools = Row(card, "Tools", {.padding = Padding(0, 8)});
     Sized(Panel(tools, "Ring",
-                {.color = Color::Clear(),
+                {.color = Theme::cAccent,
                  .corners = Theme::cRound,
-                 .border = {4, Theme::cAccent},
-                 .fill = {FillMethod::Clockwise, 0.7f}}),
+                 .fill = {FillMethod::Clockwise, 0.7f},
+                 .ringWidth = 4}),
           {44, 44});
     auto& bar = Grow(ProgressBar(tools, "Progress", {.height = 28, .color = Theme::cLightAccent}));
     bar.SetValue(0.45f);
