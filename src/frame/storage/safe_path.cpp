@@ -1,8 +1,7 @@
 #include "frame/storage/safe_path.h"
 
-#include <algorithm>
-
 #include "engine/log/logger.h"
+#include "engine/storage/files.h"
 
 namespace Orvane::SafePath {
 namespace {
@@ -16,9 +15,7 @@ bool HasAnyOf(std::string_view text, std::string_view characters) {
 }
 
 bool StaysBelowRoot(std::string_view text) {
-    const std::filesystem::path path(text);
-    return !HasAnyOf(text, "\0\\"sv) && !path.has_root_path() &&
-           std::ranges::none_of(path, [](const auto& step) { return step == ".."; });
+    return text.empty() || (!HasAnyOf(text, "\0\\"sv) && Engine::PathInside({}, text));
 }
 
 }  // namespace

@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <functional>
 #include <list>
-#include <ranges>
+#include <random>
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "platform/random.h"
 
 namespace Orvane::StandardContainersExtension {
 
@@ -112,6 +114,12 @@ void RemoveAll(std::list<T>& list, auto predicate,
         if (onRemove) onRemove(*node);
         list.erase(node);
     }
+}
+
+// With a generator of its own, seeded by one draw from the shared one.
+void Shuffle(auto& list) {
+    if (list.size() < 2) return;
+    std::shuffle(list.begin(), list.end(), std::mt19937_64(Platform::Get<Platform::IRandom>().NextBits()));
 }
 
 }  // namespace Orvane::StandardContainersExtension

@@ -1,0 +1,17 @@
+#include "frame/utils/guid.h"
+
+#include <fmt/format.h>
+
+#include "platform/random.h"
+
+namespace Orvane {
+
+std::string NewGuid() {
+    auto& random = Platform::Get<Platform::IRandom>();
+    const std::uint64_t high = random.NextBits();
+    const std::uint64_t low = random.NextBits();
+    return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,
+                       high & 0xFFF, 0x8000 | (low >> 50), low & 0xFFFF'FFFF'FFFF);
+}
+
+}  // namespace Orvane
