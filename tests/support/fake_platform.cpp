@@ -15,6 +15,7 @@ FakePlatform::FakePlatform()
       reachability(adapters.Install<IReachability, SwitchableReachability>()),
       opener(adapters.Install<IOpener, RecordingOpener>()),
       haptics(adapters.Install<IHaptics, RecordingHaptics>()),
+      watchdog(adapters.Install<IWatchdog, FakeWatchdog>()),
       http(adapters.Install<Engine::IHttpClient, FakeHttpClient>()),
       webSockets(adapters.Install<Engine::IWebSocketClient, FakeWebSocketClient>()),
       dns(adapters.Install<Engine::IDns, FakeDns>()) {

@@ -11,6 +11,7 @@
 #include "platform/simulated/seeded_random.h"
 #include "platform/simulated/switchable_reachability.h"
 #include "platform/simulated/virtual_clock.h"
+#include "platform/watchdog.h"
 #include "support/fake_network.h"
 #include "support/temp_folder.h"
 
@@ -52,6 +53,18 @@ struct RecordingHaptics final : Platform::IHaptics {
     std::vector<Platform::HapticPattern> played;
 };
 
+struct FakeWatchdog final : Platform::IWatchdog {
+    void Start() override { isStarted = true; }
+    std::string GetReport() override { return report; }
+    void ReportSent() override { report.clear(); }
+    void GenerateHangForTest() override { report = "hang"; }
+    void DisableBridgeLogging() override { isBridgeLogging = false; }
+
+    bool isStarted = false;
+    bool isBridgeLogging = true;
+    std::string report;
+};
+
 // Make it before the Runtime. Put another adapter in with `adapters.Install<Interface, Adapter>()`.
 struct FakePlatform {
     // Noon UTC on Wednesday 15 January 2025.
@@ -70,6 +83,7 @@ struct FakePlatform {
     Platform::SwitchableReachability& reachability;
     Platform::RecordingOpener& opener;
     RecordingHaptics& haptics;
+    FakeWatchdog& watchdog;
     FakeHttpClient& http;
     FakeWebSocketClient& webSockets;
     FakeDns& dns;

@@ -7,7 +7,8 @@ namespace Orvane {
 using namespace Engine;
 
 MonoContext::MonoContext(ContextInstallers installers)
-    : _groups{Group{std::move(installers.services)}, Group{std::move(installers.gameplay)}} {}
+    : _groups{Group{.installers = std::move(installers.services)},
+              Group{.installers = std::move(installers.gameplay)}} {}
 
 // The game is quitting, and there are no more frames for an orderly teardown.
 MonoContext::~MonoContext() {

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "frame/storage/resources_utils.h"
+#include "engine/assets/assets.h"
 
 namespace Orvane {
 namespace {
@@ -13,8 +13,9 @@ constexpr const char* cSubFolderName = "App/SingletonsData/";
 
 void SettingsAsset::Load(std::string name) {
     _name = std::move(name);
-    if (const auto text = ResourcesUtils::ReadTextFile(cSubFolderName + _name)) {
-        Read(nlohmann::json::parse(*text));
+    if (const auto asset =
+            Engine::Runtime::Current().Get<Engine::Assets>().ReadSettings(cSubFolderName + _name)) {
+        Read(*asset);
         Validate();
     }
     InitSingleton();

@@ -9,6 +9,7 @@
 #include "platform/desktop/desktop_reachability.h"
 #include "platform/desktop/encrypted_file_storage.h"
 #include "platform/desktop/logged_haptics.h"
+#include "platform/desktop/logged_watchdog.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/system_random.h"
 #include "platform/network.h"
@@ -25,6 +26,7 @@ void InstallDesktopAdapters(Adapters& adapters, const DesktopOptions& options) {
     adapters.Install<IReachability, DesktopReachability>(options.server);
     adapters.Install<IOpener, DesktopOpener>();
     adapters.Install<IHaptics, LoggedHaptics>();
+    adapters.Install<IWatchdog, LoggedWatchdog>();
 
     auto& web = adapters.Install<Engine::IHttpClient, Engine::CurlHttpClient>();
     adapters.Install<Engine::IHttpClient, Engine::FolderHttpClient>(cBuiltInContentUrl, folders.content, web);
