@@ -16,8 +16,10 @@ const Engine::Logger cLog{"DI"};
 // dynamic_cast between two types that are only known at run time.
 void* DynamicCast(void* object, const std::type_info& from, const std::type_info& to) {
     constexpr std::ptrdiff_t cUnknownOffset = -1;
-    return abi::__dynamic_cast(object, static_cast<const abi::__class_type_info*>(&from),
-                               static_cast<const abi::__class_type_info*>(&to), cUnknownOffset);
+    const auto* target = static_cast<const abi::__class_type_info*>(&to);
+    if (void* base = object; from.__do_upcast(target, &base)) return base;
+    return abi::__dynamic_cast(object, static_cast<const abi::__class_type_info*>(&from), target,
+                               cUnknownOffset);
 }
 
 }  // namespace
