@@ -1,0 +1,109 @@
+#include "drive/player.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+#include <fmt/format.h>
+
+#include "engine/input/input.h"
+#include "platform/simulated/network_switch.h"
+#include "platform/simulated/recording_opener.h"
+#include "platform/simulated/virtual_clock.h"
+
+namespace Tindra::Drive {
+namespace {
+
+using namespace Engine;
+
+constexpr Seconds cFrame{1.0 / 60};
+constexpr Seconds cBusyFrame = 4ms;
+constexpr Seconds cTapTime = 50ms;
+constexpr Seconds cPatience = 60s;
+constexpr Seconds cRoundingSlack = 1us;
+// A long wait takes longer frames instead of more of them.
+constexpr int cMostFramesPerAdvance = 3600;
+
+bool HasQuit() {
+    return Runtime::Current().QuitRequested();
+}
+
+// While a request or a decode is under way, the clock only goes as far as the player really waits.
+Seconds NextFrameLength(Seconds wanted) {
+    return Runtime::Current().IsBusy() ? std::min(wanted, cBusyFrame) : wanted;
+}
+
+}  // namespace
+
+Player::Player(const Options& options, Launcher launch)
+    : _host(options, {.launch = std::move(launch), .replaceAdapters = [this](Platform::Adapters& adapters) {
+                          const auto& real = Platform::Get<Platform::IClock>();
+                          _clock = &adapters.Install<Platform::IClock, Platform::VirtualClock>(
+                              real.Now(), real.UtcOffset(real.Now()));
+                          _network = &Platform::NetworkSwitch::InstallIn(adapters);
+                          adapters.Install<Platform::IOpener, Platform::RecordingOpener>();
+                      }}) {}
+
+void Player::Frame() {
+    Step(cFrame);
+}
+
+void Player::EnsureLaunched() {
+    if (Time::Frame() == 0) Frame();
+}
+
+void Player::Advance(Seconds duration) {
+    EnsureLaunched();
+    const Seconds frame = std::max(cFrame, duration / cMostFramesPerAdvance);
+    while (duration > cRoundingSlack && !HasQuit()) duration -= Step(std::min(frame, duration));
+}
+
+void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
+    EnsureLaunched();
+    for (Seconds waited{0}; !condition(); waited += Step(cFrame)) {
+        if (HasQuit()) throw std::runtime_error(fmt::format("the game quit before {}", what));
+        if (waited > cPatience) {
+            throw std::runtime_error(fmt::format("timed out after {} s before {}", cPatience.count(), what));
+        }
+    }
+}
+
+void Player::Tap(Vec2 at) {
+    const Stroke rest{at, at};
+    Touch({&rest, 1}, cTapTime);
+}
+
+void Player::Touch(std::span<const Stroke> strokes, Seconds duration) {
+    const auto report = [&](InputEvent::Kind kind, double progress) {
+        for (std::size_t finger = 0; finger < strokes.size(); ++finger) {
+            const Vec2 at = Lerp(strokes[finger].from, strokes[finger].to, static_cast<float>(progress));
+            Send({.kind = kind, .pointerId = static_cast<int>(finger), .position = at});
+        }
+    };
+    EnsureLaunched();
+    report(InputEvent::Kind::PointerDown, 0);
+    Frame();
+    Seconds passed{0};
+    do {
+        passed += NextFrameLength(cFrame);
+        report(InputEvent::Kind::PointerMove, passed < duration ? passed / duration : 1);
+        Frame();
+    } while (passed < duration && !HasQuit());
+    report(InputEvent::Kind::PointerUp, 1);
+    Frame();
+}
+
+void Player::Send(const InputEvent& event) {
+    Runtime::Current().Get<Input>().Push(event);
+}
+
+Seconds Player::Step(Seconds wanted) {
+    if (HasQuit()) return wanted;
+    const Seconds elapsed = NextFrameLength(wanted);
+    if (Runtime::Current().IsBusy()) std::this_thread::sleep_for(elapsed);
+    _clock->Advance(elapsed);
+    _host.Step(elapsed);
+    return elapsed;
+}
+
+}  // namespace Tindra::Drive

@@ -1,0 +1,54 @@
+// A player at a headless game: fingers, the device's switches, and a clock that jumps whenever it may.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string_view>
+
+#include "app/host.h"
+#include "engine/input/input_event.h"
+
+namespace Platform {
+class NetworkSwitch;
+class VirtualClock;
+}  // namespace Platform
+
+namespace Tindra::Drive {
+
+// One finger's way, in screen pixels from the bottom left.
+struct Stroke {
+    Engine::Vec2 from;
+    Engine::Vec2 to;
+};
+
+// The game launches with the first frame, so the clock and the network can be set before it does. Once the
+// game has asked to quit, no more time passes.
+class Player final {
+public:
+    Player(const Options& options, Launcher launch);
+
+    Platform::VirtualClock& Clock() const { return *_clock; }
+    Platform::NetworkSwitch& Network() const { return *_network; }
+
+    void Frame();
+    void EnsureLaunched();
+    void Advance(Engine::Seconds duration);
+
+    // Throws std::runtime_error, naming `what`, when a minute of game time is not enough.
+    void WaitUntil(std::string_view what, const std::function<bool()>& condition);
+
+    void Tap(Engine::Vec2 at);
+    // Puts one finger down for each stroke, moves them evenly and lifts them.
+    void Touch(std::span<const Stroke> strokes, Engine::Seconds duration);
+    void Send(const Engine::InputEvent& event);
+
+private:
+    // Lets up to `wanted` pass, and answers how much did.
+    Engine::Seconds Step(Engine::Seconds wanted);
+
+    Platform::VirtualClock* _clock = nullptr;
+    Platform::NetworkSwitch* _network = nullptr;
+    Host _host;
+};
+
+}  // namespace Tindra::Drive
