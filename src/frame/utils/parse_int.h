@@ -1,0 +1,12 @@
+// Reads the whole numbers that configuration values hold as text.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace Orvane {
+
+// Decimal digits with an optional sign and surrounding white space. None for anything else, or out of range.
+std::optional<int> ParseInt(std::string_view text);
+
+}  // namespace Orvane

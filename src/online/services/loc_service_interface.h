@@ -1,0 +1,33 @@
+// The client of the backend's translation service.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "online/services/response_callback.h"
+#include "protocol/namespaces.h"
+
+namespace loc {
+class GetTranslationsResponse;
+}
+
+namespace Orvane {
+
+// By the name of the translation set.
+using LocaleCrcs = std::map<std::string, std::uint32_t>;
+
+class ILocService {
+public:
+    virtual ~ILocService() = default;
+
+    // Empty before the first metadata.
+    virtual const LocaleCrcs& LastCrcFromMetadata() const = 0;
+
+    // Downloads those of the given sets whose checksum differs from the server's.
+    virtual void GetLatestTranslationsViaCDN(LocaleCrcs localeCrc32,
+                                             ResponseCallback<MSLoc::GetTranslationsResponse> callback,
+                                             bool isCsvFormat) = 0;
+};
+
+}  // namespace Orvane
