@@ -40,7 +40,7 @@ std::string GetTimeString_WithClock(Engine::Seconds time);
 std::string GetTimeStringSimplified(Engine::Seconds timeSpan);
 std::string GetTimeStringFromTimeStampSec(std::int64_t timeStamp);
 
-// 0.255 is "25.5%".
+// 1 is "100%". At most one decimal is shown.
 std::string GetPercentString(float percentNormalized);
 // 999, 1K, 2M: always rounded down.
 std::string GetNumericText(int value);

@@ -29,8 +29,8 @@
 #include "content/tables/derived_tables.h"
 #include "content/tables/table_reader.h"
 #include "content/texts/translations.h"
+#include "data/configs/config_files.h"
 #include "frame/storage/crc_generate_utils.h"
-#include "frame/storage/hidden_helpers.h"
 #include "protocol/message_json.h"
 
 namespace Tindra::Content {
@@ -102,8 +102,7 @@ void WriteTable(std::string_view shippedAs, const Orvane::ProtoMessage& table, O
     ClientProto::ConfigCrcEntry entry;
     entry.set_configdata(Orvane::MessageToBytes(table));
     entry.set_crc(Orvane::CrcGenerateUtils::Compute(entry.configdata()));
-    output.Write(fmt::format("resources/Configs/{}.txt", shippedAs),
-                 Orvane::HiddenHelpers::Hide(Orvane::MessageToJson(entry)));
+    output.Write(fmt::format("resources/Configs/{}.txt", shippedAs), Orvane::ConfigFiles::Encode(entry));
 }
 
 }  // namespace
