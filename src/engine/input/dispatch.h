@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "engine/core/failure.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/object.h"
 
@@ -27,12 +28,13 @@ Object* FindHandlerObject(Object* start) {
     return start;
 }
 
-// To this object alone, which may be null.
+// To this object alone, which may be null. A handler's exception is logged.
 template <class Handler>
 void Send(Object* object, void (Handler::*method)(const PointerEvent&), const PointerEvent& event) {
     if (!object) return;
     for (const Handle<Component>& handler : HandlersOn<Handler>(*object)) {
-        if (handler && handler->IsActiveAndEnabled()) (dynamic_cast<Handler&>(*handler).*method)(event);
+        if (!handler || !handler->IsActiveAndEnabled()) continue;
+        RunReporting("a pointer handler", [&] { (dynamic_cast<Handler&>(*handler).*method)(event); });
     }
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/core/failure.h"
+
 namespace Engine {
 
 void Input::CancelPointers() {
@@ -21,8 +23,11 @@ void Input::Tick(Phase phase) {
     OnFrameBegan.Raise();
     for (const InputEvent& event : std::exchange(_queue, {})) {
         if (!Apply(event)) continue;
-        OnEvent.Raise(event);
-        if (event.kind == InputEvent::Kind::Back) OnBack.Raise();
+        // Losing the later events would leave a pointer down for good.
+        RunReporting("an input handler", [&] {
+            OnEvent.Raise(event);
+            if (event.kind == InputEvent::Kind::Back) OnBack.Raise();
+        });
     }
 }
 

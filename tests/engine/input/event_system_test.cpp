@@ -6,6 +6,7 @@
 #include "engine/scene/stage.h"
 #include "support/frames.h"
 #include "support/hit_areas.h"
+#include "support/log_capture.h"
 #include "support/pointer.h"
 
 namespace Engine {
@@ -119,6 +120,19 @@ TEST_F(EventSystemTest, LosingTheFocusOrTheObjectEndsAPressWithoutAClick) {
     finger.MoveTo(cOnList);
     finger.Release();
     EXPECT_THAT(Take(), ElementsAre("Button down"));
+}
+
+TEST_F(EventSystemTest, AHandlerThatThrowsDoesNotSwallowTheRestOfThePress) {
+    struct Faulty final : Component, IPointerDownHandler {
+        void OnPointerDown(const PointerEvent&) override { throw std::runtime_error("faulty"); }
+    };
+    const Testing::LogCapture log;
+    button.Add<Faulty>();
+    for (const auto kind : {InputEvent::Kind::PointerDown, InputEvent::Kind::PointerUp}) {
+        runtime.Get<Input>().Push({.kind = kind, .position = cOnButton});
+    }
+    Testing::StepFrames();
+    EXPECT_THAT(Take(), ElementsAre("Button down", "Button up", "Button click"));
 }
 
 struct GestureTest : EventSystemTest {
