@@ -60,8 +60,10 @@ void Sketch::PlaceAccent(int index, Vec2 center, float size, float turn) {
 }
 
 std::string Sketch::Svg() const {
-    return fmt::format("<svg xmlns='http://www.w3.org/2000/svg' viewBox='{} {} {} {}'>{}</svg>", -half.x,
-                       -half.y, 2 * half.x, 2 * half.y, _elements);
+    return fmt::format(
+        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+        "viewBox='{} {} {} {}'>{}</svg>",
+        -half.x, -half.y, 2 * half.x, 2 * half.y, _elements);
 }
 
 }  // namespace Tindra::Content
