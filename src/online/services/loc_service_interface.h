@@ -4,13 +4,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "online/services/response_callback.h"
 #include "protocol/namespaces.h"
 
 namespace loc {
+class GetMetadataResponse;
 class GetTranslationsResponse;
-}
+}  // namespace loc
 
 namespace Orvane {
 
@@ -24,10 +26,16 @@ public:
     // Empty before the first metadata.
     virtual const LocaleCrcs& LastCrcFromMetadata() const = 0;
 
-    // Downloads those of the given sets whose checksum differs from the server's.
+    // Downloads those of the given sets whose checksum differs from the server's. Without a download the
+    // response is empty, not null, whatever the code.
     virtual void GetLatestTranslationsViaCDN(LocaleCrcs localeCrc32,
                                              ResponseCallback<MSLoc::GetTranslationsResponse> callback,
                                              bool isCsvFormat) = 0;
+
+    virtual void GetTranslations(const std::string& version, std::vector<std::string> items,
+                                 ResponseCallback<MSLoc::GetTranslationsResponse> callback,
+                                 bool isCsvFormat) = 0;
+    virtual void GetMetadata(ResponseCallback<MSLoc::GetMetadataResponse> callback) = 0;
 };
 
 }  // namespace Orvane
