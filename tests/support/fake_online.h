@@ -1,6 +1,8 @@
 // An online core whose backend is the test: it records each call, and the test answers it.
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include "online/online_interface.h"
 #include "online/services/configs_service_interface.h"
 #include "online/services/loc_service_interface.h"
@@ -15,6 +17,10 @@ struct FakeConfigsService final : Orvane::IConfigsService {
         clientCrcs = std::move(configsInfo);
         answer = std::move(callback);
     }
+    MOCK_METHOD(void, GetConfig,
+                (const std::string&, const std::string&, std::vector<std::uint32_t>, Callback), (override));
+    MOCK_METHOD(void, GetMetadata, (Orvane::ResponseCallback<MSConfigs::GetMetadataResponse>), (override));
+    MOCK_METHOD(void, GetTime, (Orvane::ResponseCallback<MSConfigs::GetTimeResponse>), (override));
 
     Orvane::ConfigCrcs serverCrcs;
     Orvane::ConfigCrcs clientCrcs;
@@ -29,6 +35,9 @@ struct FakeLocService final : Orvane::ILocService {
         clientCrcs = std::move(localeCrc32);
         answer = std::move(callback);
     }
+    MOCK_METHOD(void, GetTranslations, (const std::string&, std::vector<std::string>, Callback, bool),
+                (override));
+    MOCK_METHOD(void, GetMetadata, (Orvane::ResponseCallback<MSLoc::GetMetadataResponse>), (override));
 
     Orvane::LocaleCrcs serverCrcs;
     Orvane::LocaleCrcs clientCrcs;
@@ -41,6 +50,23 @@ struct FakeOnline final : Orvane::IOnline {
     bool IsReady() const override { return isReady; }
     Orvane::IConfigsService& ConfigsService() override { return configs; }
     Orvane::ILocService& LocService() override { return loc; }
+    void SetOfflineMode() override { isOfflineMode = true; }
+
+    [[noreturn]] static void Missing() { throw std::logic_error("The fake online core has no such part"); }
+    Orvane::ILoginService& LoginService() override { Missing(); }
+    Orvane::ISession& SessionService() override { Missing(); }
+    Orvane::IProfileService& ProfileService() override { Missing(); }
+    Orvane::IInvitesService& InvitesService() override { Missing(); }
+    Orvane::IInvoicesService& InvoicesService() override { Missing(); }
+    Orvane::IDiruService& DiruService() override { Missing(); }
+    Orvane::IAdsService& AdsService() override { Missing(); }
+    Orvane::IInvoicesManager* InvoicesManager() override { Missing(); }
+    bool IsStarted() const override { Missing(); }
+    bool IsInitialized() const override { Missing(); }
+    bool IsSessionTokenObtained() const override { Missing(); }
+    void StartUp(std::shared_ptr<Orvane::ISocialServiceForceLinkDelegate>) override { Missing(); }
+    void InitManagers() override { Missing(); }
+    void Update() override { Missing(); }
 
     bool isOfflineMode = false;
     bool isReady = true;
