@@ -121,12 +121,16 @@ void ScrollView::OnLateUpdate() {
         if (!_drag) {
             Coast(deltaTime);
         } else if (_settings.inertia) {
-            const Vec2 measured = (_content.AnchoredPosition() - _previousPosition) / deltaTime;
+            const Vec2 measured = MovedThisFrame() / deltaTime;
             _velocity = Lerp(_velocity, measured, Clamp01(deltaTime * cDragSpeedResponse));
         }
     }
     _previousPosition = _content.AnchoredPosition();
     ReportChange();
+}
+
+Vec2 ScrollView::MovedThisFrame() const {
+    return _content.AnchoredPosition() - _previousPosition;
 }
 
 void ScrollView::OnDisable() {

@@ -69,6 +69,9 @@ protected:
     void OnLateUpdate() override;
     void OnDisable() override;
 
+    // How far the content has come since the last late update, shifts aside.
+    Vec2 MovedThisFrame() const;
+
 private:
     struct Drag {
         int pointerId;

@@ -1,0 +1,10 @@
+#include "app/tables/tables.h"
+
+namespace Tindra {
+
+std::vector<ApplicationService> ApplicationServiceTable() {
+    std::vector<ApplicationService> services;
+    return services;
+}
+
+}  // namespace Tindra

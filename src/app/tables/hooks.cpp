@@ -1,0 +1,10 @@
+#include "app/tables/tables.h"
+
+namespace Tindra {
+
+GameHooks HookTable() {
+    GameHooks hooks;
+    return hooks;
+}
+
+}  // namespace Tindra

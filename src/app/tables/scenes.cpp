@@ -1,0 +1,16 @@
+#include "app/bootstrap/bare_scene.h"
+#include "app/tables/tables.h"
+#include "frame/scenes/scene_names.h"
+
+namespace Tindra {
+
+using namespace Orvane;
+
+std::vector<SceneEntry> SceneTable() {
+    std::vector<SceneEntry> scenes;
+    scenes.push_back({cSceneEmpty, BuildBareScene});
+    scenes.push_back({cSceneMeta, BuildBareScene});
+    return scenes;
+}
+
+}  // namespace Tindra
