@@ -9,6 +9,7 @@
 #include "data/localization/localization_utils.h"
 #include "engine/core/runtime.h"
 #include "engine/log/logger.h"
+#include "engine/text/icons.h"
 #include "engine/ui/text_source.h"
 #include "frame/locator/process_wide.h"
 #include "frame/storage/app_storage.h"
@@ -52,6 +53,7 @@ void Init(const std::string& defaultLanguageCode) {
     LocalizationUtils::ValidateLanguageCode(defaultLanguageCode);
     ProcessWide<State>().defaultLanguageCode = defaultLanguageCode;
     SetLanguageCode(defaultLanguageCode);
+    Engine::DefineTextSprite("wait_time", {.icon = "clock"});
 }
 
 const std::string& DefaultLanguageCode() {
