@@ -28,6 +28,10 @@ struct Palette {
     // Any index will do: they go round.
     Engine::Color Hue(int index, Tone tone = Tone::Full) const;
 
+    // The first hue from `index` on that would not be lost among leaves.
+    int FlowerHue(int index) const;
+
+    bool IsSnowy() const;
     bool IsNight() const;
 
     // Throws when there is none of that name.

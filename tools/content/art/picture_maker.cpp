@@ -23,14 +23,19 @@ struct Family {
     void (*draw)(Sketch&);
 };
 
-constexpr std::array<Family, 17> cFamilies{{
+constexpr Family cFamilies[]{
+    {"bauble", DrawBauble},
     {"bouquet", DrawBouquet},
+    {"butterfly", DrawButterfly},
+    {"egg", DrawPaintedEgg},
     {"fans", DrawFans},
     {"garden", DrawGarden},
     {"glass", DrawGlass},
+    {"heart", DrawPaintedHeart},
     {"mandala", DrawMandala},
     {"meadow", DrawMeadow},
     {"mosaic", DrawMosaic},
+    {"peacock", DrawPeacock},
     {"plate", DrawPlate},
     {"quilt", DrawQuilt},
     {"reef", DrawReef},
@@ -38,14 +43,16 @@ constexpr std::array<Family, 17> cFamilies{{
     {"sea", DrawSea},
     {"sky", DrawSky},
     {"stamp", DrawStamp},
+    {"teapot", DrawTeapot},
     {"tiles", DrawTiles},
     {"town", DrawTown},
+    {"tree", DrawTreeOfLife},
     {"wreath", DrawWreath},
-}};
+};
 
 const Family& FindFamily(const std::string& name) {
     const auto found = std::ranges::find(cFamilies, name, &Family::name);
-    if (found == cFamilies.end()) throw std::runtime_error(fmt::format("unknown family \"{}\"", name));
+    if (found == std::end(cFamilies)) throw std::runtime_error(fmt::format("unknown family \"{}\"", name));
     return *found;
 }
 

@@ -36,6 +36,7 @@ public:
     // Accents go round too; needs at least one.
     void PlaceAccent(int index, Vec2 center, float size, float turn = 0);
 
+    float InPixels(float units) const { return units * design.size.x / (2 * half.x); }
     bool HasSubject() const { return !design.subject.empty(); }
     std::string Svg() const;
 

@@ -53,7 +53,8 @@ public:
         for (const Vec2i corner : others) {
             if (_openWays.At(corner.x, corner.y) == 0) continue;
             AddJunction(corner);
-            WalkAllFrom(corner);
+            Walk(corner);
+            _borders.back().isRing = true;
         }
         return std::move(_borders);
     }
@@ -157,7 +158,7 @@ std::vector<Border> TraceBorders(const Grid<int>& cellAt, const Rendering& rende
     std::vector<Meeting> meetings(tracer.JunctionCount());
     for (Border& border : borders) {
         Polyline& points = border.points;
-        if (points.size() <= 2 * (cSpoiltSamples + 1) + cTangentSamples) continue;
+        if (border.isRing || points.size() <= 2 * (cSpoiltSamples + 1) + cTangentSamples) continue;
         points.erase(points.begin() + 1, points.begin() + 1 + cSpoiltSamples);
         points.erase(points.end() - 1 - cSpoiltSamples, points.end() - 1);
         meetings[border.from].Add(points.begin());
@@ -172,6 +173,11 @@ std::vector<Border> TraceBorders(const Grid<int>& cellAt, const Rendering& rende
         }
     };
     for (Border& border : borders) {
+        if (border.isRing) {
+            border.points =
+                SmoothRing({border.points.begin() + 1, border.points.end() - 1}, cSmoothingPasses);
+            continue;
+        }
         shift(border.points.front(), border.from);
         shift(border.points.back(), border.to);
         Smooth(border.points, cSmoothingPasses);

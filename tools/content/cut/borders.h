@@ -11,13 +11,14 @@ namespace Tindra::Content {
 
 inline constexpr int cOutside = -1;
 
-// The line between two cells, from one junction to the next. A ring without any starts and ends at its own.
+// The line between two cells, from one junction to the next.
 struct Border {
     Polyline points;  // In pixels, y down.
     int left = 0;     // A cell, or cOutside.
     int right = 0;
     int from = 0;  // Junctions, numbered from 0.
     int to = 0;
+    bool isRing = false;  // It meets no other border, and has a junction to itself.
 
     bool IsFrame() const { return left == cOutside || right == cOutside; }
 };

@@ -13,7 +13,7 @@ using Engine::Vec2;
 using Engine::Vec2i;
 
 constexpr float cHalfWidth = cLineWidth / 2;
-constexpr float cCurveTolerance = 0.14f;
+constexpr float cCurveTolerance = 0.12f;
 constexpr float cSharpTurnCosine = 0.6f;
 constexpr int cDotSides = 6;
 
@@ -21,7 +21,7 @@ constexpr int cDotSides = 6;
 constexpr float cVertexGrid = 16;
 
 constexpr int cPreviewWidth = 512;
-constexpr float cPreviewLineWidth = 1.25f;
+constexpr float cPreviewLineWidth = 1.4f;
 constexpr Engine::Color cInk = Engine::Color::Hex(0x2B2D42);
 
 Vec2 Normal(Vec2 from, Vec2 to) {

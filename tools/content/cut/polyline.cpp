@@ -44,6 +44,15 @@ void Smooth(Polyline& line, int passes) {
     }
 }
 
+// The fixed ends are felt only as many points away as there are passes: overlap by that much, and cut it off.
+Polyline SmoothRing(const Polyline& ring, int passes) {
+    const int count = static_cast<int>(ring.size());
+    Polyline line;
+    for (int i = 0; i <= count + 2 * passes; ++i) line.push_back(ring[i % count]);
+    Smooth(line, passes);
+    return {line.begin() + passes, line.end() - passes};
+}
+
 Polyline Simplify(const Polyline& line, float tolerance) {
     Polyline result{line.front()};
     AppendSimplified(line, tolerance, result);

@@ -1,4 +1,4 @@
-// Smoothing and thinning of lines given as points. Both leave the two ends where they are.
+// Smoothing and thinning of lines given as points.
 #pragma once
 
 #include <vector>
@@ -9,8 +9,11 @@ namespace Tindra::Content {
 
 using Polyline = std::vector<Engine::Vec2>;
 
-// Each pass moves every point halfway to the middle of its neighbours.
+// Each pass moves every point but the two ends halfway to the middle of its neighbours.
 void Smooth(Polyline& line, int passes);
+
+// The same for points that go round. The result ends with its first point again.
+Polyline SmoothRing(const Polyline& ring, int passes);
 
 // Drops the points without which the line stays within `tolerance` of itself.
 Polyline Simplify(const Polyline& line, float tolerance);

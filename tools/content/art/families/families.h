@@ -25,6 +25,15 @@ void DrawSampler(Sketch& sketch);  // (detail + 1)² tiles with a disc on each: 
 void DrawGarden(Sketch& sketch);
 void DrawBouquet(Sketch& sketch);
 
+// Figures made of ornament; they take no subject.
+void DrawButterfly(Sketch& sketch);
+void DrawPeacock(Sketch& sketch);
+void DrawTreeOfLife(Sketch& sketch);
+void DrawPaintedEgg(Sketch& sketch);
+void DrawPaintedHeart(Sketch& sketch);
+void DrawBauble(Sketch& sketch);
+void DrawTeapot(Sketch& sketch);
+
 // Scenery.
 void DrawMeadow(Sketch& sketch);
 void DrawTown(Sketch& sketch);

@@ -1,6 +1,9 @@
 #include <algorithm>
+#include <array>
+#include <cmath>
 
 #include "content/art/families/families.h"
+#include "content/art/motifs/backdrops.h"
 #include "content/art/motifs/plants.h"
 
 namespace Tindra::Content {
@@ -14,14 +17,14 @@ struct Spot {
 // Packs circles from large to small, with their centres wherever `allowed` says.
 std::vector<Spot> Scatter(Sketch& sketch, float largest, float smallest,
                           const std::function<bool(const Spot&)>& allowed) {
-    constexpr int cTries = 1500;
+    constexpr int cTries = 4000;
     std::vector<Spot> spots;
     for (int i = 0; i < cTries; ++i) {
         const float left = 1 - static_cast<float>(i) / cTries;
         const Spot spot{{sketch.dice.Around(sketch.half.x), sketch.dice.Around(sketch.half.y)},
                         std::lerp(smallest, largest, left * left * left)};
         const auto touches = [&](const Spot& other) {
-            return glm::distance(spot.center, other.center) < spot.radius + other.radius + 6;
+            return glm::distance(spot.center, other.center) < (spot.radius + other.radius) * 0.94f;
         };
         if (allowed(spot) && std::ranges::none_of(spots, touches)) spots.push_back(spot);
     }
@@ -34,26 +37,6 @@ void DrawFlowers(Sketch& sketch, const std::vector<Spot>& spots) {
                             AnyBloom(sketch.dice)};
     for (std::size_t i = 0; i < spots.size(); ++i) {
         DrawFlower(sketch, blooms[i % blooms.size()], spots[i].center, spots[i].radius, static_cast<int>(i));
-    }
-}
-
-void DrawWallpaper(Sketch& sketch, int hue) {
-    const Palette& palette = sketch.palette;
-    const Color stripe = palette.Hue(hue, Tone::Pale);
-    sketch.Background(palette.paper);
-    switch (sketch.dice.Below(3)) {
-        case 0:
-            for (float x = -500; x < 550; x += 125) sketch.Fill(Box({x, 0}, {30, sketch.half.y}), stripe);
-            break;
-        case 1:
-            AllAround(14, 0, [&](int, float turn) {
-                sketch.Fill(Sector({0, -80}, 0, 1400, turn, turn + 1.0f / 28), stripe);
-            });
-            break;
-        default:
-            sketch.Background(palette.deep);
-            sketch.Fill(Arch({0, sketch.half.y}, 480, 2 * sketch.half.y - 20), palette.Hue(hue, Tone::Light));
-            sketch.Fill(Arch({0, sketch.half.y}, 452, 2 * sketch.half.y - 48), stripe);
     }
 }
 
@@ -85,10 +68,11 @@ void DrawVase(Sketch& sketch, float top, float bottom, int hue) {
 void DrawGarden(Sketch& sketch) {
     constexpr float cClearing = 310;
     const Palette& palette = sketch.palette;
+
     const bool dark = sketch.dice.Chance(0.6f);
     sketch.Background(dark ? palette.deep : palette.paper);
     const std::vector<Spot> spots =
-        Scatter(sketch, sketch.HasSubject() ? 115 : 175, 52, [&](const Spot& spot) {
+        Scatter(sketch, sketch.HasSubject() ? 115 : 165, 50, [&](const Spot& spot) {
             return !sketch.HasSubject() || glm::length(spot.center) > cClearing + spot.radius * 0.75f;
         });
     for (const Spot& spot : spots) {
@@ -100,26 +84,20 @@ void DrawGarden(Sketch& sketch) {
     if (sketch.HasSubject()) {
         sketch.Fill(Circle({0, 0}, cClearing + 14), palette.Hue(2));
         sketch.Fill(Circle({0, 0}, cClearing),
-                    dark ? palette.paper : palette.Toned(palette.zenith, Tone::Pale));
+                    dark || palette.IsNight() ? palette.paper : palette.Toned(palette.zenith, Tone::Pale));
     }
     DrawFlowers(sketch, spots);
-    if (sketch.HasSubject()) sketch.Place(sketch.design.subject, {0, 0}, 450);
+    if (sketch.HasSubject()) sketch.Place(sketch.design.subject, {0, 0}, 470);
 }
 
 void DrawBouquet(Sketch& sketch) {
     const Palette& palette = sketch.palette;
     const int hue = sketch.dice.Below(4);
-    const float table = sketch.half.y - 130;
     const Vec2 mouth{0, sketch.half.y * 0.3f};
     const Vec2 radii{300, sketch.half.y * 0.45f};
     const Vec2 heart = mouth - Vec2(0, radii.y + 45);
     DrawWallpaper(sketch, hue);
-    for (int plank = -6; plank < 6; ++plank) {
-        const float x = plank * 90.0f;
-        sketch.Fill(
-            {{x, table}, {x + 91, table}, {(x + 91) * 1.3f, sketch.half.y}, {x * 1.3f, sketch.half.y}},
-            palette.Hue(hue + 1, plank & 1 ? Tone::Light : Tone::Full));
-    }
+    DrawTable(sketch, hue + 1);
     DrawVase(sketch, mouth.y, sketch.half.y - 55, hue + 3);
     sketch.Fill(Ellipse(heart + Vec2(0, 20), radii + Vec2(0, 15)), palette.Toned(palette.leaf, Tone::Dark));
     AllAround(18, 0, [&](int i, float turn) {
@@ -129,8 +107,8 @@ void DrawBouquet(Sketch& sketch) {
         if (i % 2) return DrawLeaf(sketch, base, lean, sketch.dice.Between(130, 165), palette.leaf);
         DrawSprig(sketch, base, lean, sketch.dice.Between(170, 205), Lerp(palette.leaf, palette.land, 0.6f));
     });
-    DrawFlowers(sketch, Scatter(sketch, 135, 44, [&](const Spot& spot) {
-                    return glm::length((spot.center - heart) / (radii + 55.0f - spot.radius * 0.7f)) < 1;
+    DrawFlowers(sketch, Scatter(sketch, 125, 42, [&](const Spot& spot) {
+                    return glm::length((spot.center - heart) / (radii + 70.0f - spot.radius * 0.7f)) < 1;
                 }));
 }
 

@@ -7,7 +7,7 @@ namespace Tindra::Content {
 namespace {
 
 constexpr float cSeam = 9;
-constexpr float cMedallionRadius = 290;
+constexpr float cMedallionRadius = 305;
 
 // Pieces that each take the place nearest to their seed.
 class Inlay final {
@@ -44,6 +44,25 @@ void AddPanes(Sketch& sketch, Inlay& inlay, float radius, int symmetry, int hue)
     });
 }
 
+// A ring of pointed lights, each with a jewel.
+void DrawLancets(Sketch& sketch, float inner, float outer, int count, int hue) {
+    const Palette& palette = sketch.palette;
+    const Petal petal = sketch.dice.Pick({Petal::Pointed, Petal::Lotus, Petal::Round});
+    const float halfTurn = 0.5f / count;
+    const float seamTurn = cSeam / (2 * cPi * inner);
+    AllAround(count, 0, [&](int, float turn) {
+        sketch.Fill(RingPetal(petal, {0, 0}, turn, inner - 2, outer + 1.5f * cSeam, halfTurn + seamTurn / 2),
+                    palette.deep);
+    });
+    AllAround(count, 0, [&](int i, float turn) {
+        const float jewel = std::min(outer - inner, 2 * cPi * inner / count) * 0.2f;
+        const Vec2 setting = Polar(turn, inner + jewel + 22);
+        sketch.Fill(RingPetal(petal, {0, 0}, turn, inner - 2, outer, halfTurn - seamTurn / 2),
+                    palette.Hue(hue, i % 2 ? Tone::Full : Tone::Light));
+        sketch.Fill(Circle(setting, jewel), palette.Hue(hue + 2, Tone::Pale));
+    });
+}
+
 }  // namespace
 
 void DrawGlass(Sketch& sketch) {
@@ -61,8 +80,15 @@ void DrawGlass(Sketch& sketch) {
     inlay.Draw(sketch, Box({0, 0}, sketch.half - 14.0f));
     if (sketch.HasSubject()) return DrawMedallion(sketch, cMedallionRadius, hue);
 
-    const float rose = dice.Between(170, 260);
+    const float rose = dice.Between(165, 250);
     const Petal petal = dice.Pick({Petal::Almond, Petal::Drop, Petal::Kite});
+    const float aisle = rose + dice.Between(95, 120);
+    if (aisle < 330) {
+        DrawLancets(sketch, aisle + 20, aisle + 135, 2 * symmetry, hue + 3);
+        sketch.Fill(Circle({0, 0}, aisle + 20 + cSeam), sketch.palette.deep);
+        sketch.Fill(Circle({0, 0}, aisle + 20), sketch.palette.Hue(hue, Tone::Pale));
+    }
+    DrawLancets(sketch, rose, aisle, 2 * symmetry, hue + 1);
     sketch.Fill(Circle({0, 0}, rose + cSeam), sketch.palette.deep);
     sketch.Fill(Circle({0, 0}, rose), sketch.palette.Hue(hue + 1, Tone::Pale));
     for (const int layer : {1, 0}) {
@@ -104,7 +130,11 @@ void DrawMosaic(Sketch& sketch) {
         inlay.Add(center + Polar(turn, radius), color);
     }
     inlay.Draw(sketch, Box({0, 0}, sketch.half - 12.0f));
-    DrawMedallion(sketch, cMedallionRadius, hue);
+    if (sketch.HasSubject()) return DrawMedallion(sketch, cMedallionRadius, hue);
+    sketch.Fill(Circle(center, 232), sketch.palette.paper);
+    DrawRings(
+        sketch,
+        {.center = center, .outer = 222, .step = 100, .symmetry = lobes > 0 ? 2 * lobes : 8, .hue = hue});
 }
 
 }  // namespace Tindra::Content

@@ -7,7 +7,7 @@ namespace Tindra::Content {
 namespace {
 
 void DrawTree(Sketch& sketch, Vec2 foot, float height, float pines) {
-    (sketch.dice.Chance(pines) ? DrawPine : DrawRoundTree)(sketch, foot, height);
+    (sketch.palette.IsSnowy() || sketch.dice.Chance(pines) ? DrawPine : DrawRoundTree)(sketch, foot, height);
 }
 
 void DrawFlowerBed(Sketch& sketch) {
@@ -16,6 +16,8 @@ void DrawFlowerBed(Sketch& sketch) {
         const Vec2 foot{x + sketch.dice.Around(10), sketch.half.y - sketch.dice.Between(4, 22)};
         if (count % 2 == 1 && !sketch.design.accents.empty()) {
             sketch.PlaceAccent(count / 2, foot - Vec2(0, 55), 105);
+        } else if (sketch.palette.IsSnowy()) {
+            DrawPine(sketch, foot, 80 + std::abs(x) * 0.2f + sketch.dice.Around(12));
         } else {
             DrawWildflower(sketch, foot, 70 + std::abs(x) * 0.14f + sketch.dice.Around(12),
                            sketch.dice.Below(4));
@@ -76,12 +78,16 @@ void DrawMeadow(Sketch& sketch) {
     const float side = dice.Side();
     const int hue = dice.Below(4);
     DrawHeavens(sketch, ground);
-    if (dice.Chance(0.7f)) DrawMountains(sketch, ground + 20);
+    // Before it is coloured, a subject stands out only against a plain middle distance.
+    const bool busy = !sketch.HasSubject();
+    if (dice.Chance(0.7f) && busy) DrawMountains(sketch, ground + 20);
 
     const Ridge far(dice, ground + 5, 30);
-    DrawHill(sketch, far, palette.land, true);
-    for (float x = -450; x < 480; x += dice.Between(90, 220))
-        DrawTree(sketch, far.At(x) + Vec2(0, 26), dice.Between(85, 115), pines);
+    DrawHill(sketch, far, Lerp(palette.land, palette.horizon, busy ? 0 : 0.35f), busy);
+    for (float x = -450; x < 480; x += dice.Between(90, 220)) {
+        if (busy || std::abs(x) > 300)
+            DrawTree(sketch, far.At(x) + Vec2(0, 26), dice.Between(85, 115), pines);
+    }
 
     const Ridge middle(dice, ground + 160, 30);
     if (sketch.HasSubject()) {
@@ -98,7 +104,7 @@ void DrawMeadow(Sketch& sketch) {
     }
     if (sketch.HasSubject()) {
         DrawHill(sketch, Ridge(dice, ground + 330, 22), Lerp(palette.land, palette.leaf, 0.4f), false);
-        sketch.Place(sketch.design.subject, {0, ground + 105}, 530);
+        sketch.Place(sketch.design.subject, {0, ground + 85}, 570);
     }
     DrawFlowerBed(sketch);
 }
@@ -144,7 +150,8 @@ void DrawSky(Sketch& sketch) {
     DrawBalloon(sketch, {side * 385, dice.Between(130, 220)}, dice.Between(230, 280), hue + 1);
     DrawBalloon(sketch, {-side * 390, dice.Between(20, 120)}, dice.Between(190, 240), hue + 2);
     if (sketch.HasSubject()) return sketch.Place(sketch.design.subject, {0, -20}, 520);
-    DrawBalloon(sketch, {dice.Around(40), dice.Between(190, 260)}, dice.Between(560, 650), hue);
+    DrawBalloon(sketch, {dice.Around(40), sketch.half.y * dice.Between(0.38f, 0.5f)},
+                sketch.half.y * dice.Between(1.12f, 1.28f), hue);
 }
 
 }  // namespace Tindra::Content

@@ -152,21 +152,23 @@ void DrawQuilt(Sketch& sketch) {
 void DrawTiles(Sketch& sketch) {
     Dice& dice = sketch.dice;
     const Palette& palette = sketch.palette;
-    const float pitch = dice.Pick({1000 / 2.0f, 1000 / 3.0f, 400.0f});
+    const float pitch = dice.Pick({1000 / 2.0f, 1000 / 3.0f, 420.0f, 640.0f});
     const int hue = dice.Below(4);
     const Petal petal = dice.Pick({Petal::Almond, Petal::Kite});
     sketch.Background(dice.Chance(0.5f) ? palette.deep : palette.paper);
     Repeat(sketch, Lattice(sketch, pitch, {0.5f, 0.5f}), [&](Vec2 place) {
         AllAround(4, 0, [&](int, float turn) {
-            sketch.Fill(Blade(petal, place, turn, pitch / 2, pitch * 0.085f), palette.Hue(hue + 1));
-            sketch.Fill(Blade(petal, place, turn, pitch / 2, pitch * 0.085f, 1),
+            const Vec2 base = place + Polar(turn, pitch * 0.16f);
+            sketch.Fill(Blade(petal, base, turn, pitch * 0.28f, pitch * 0.055f), palette.Hue(hue + 1));
+            sketch.Fill(Blade(petal, base, turn, pitch * 0.28f, pitch * 0.055f, 1),
                         palette.Hue(hue + 1, Tone::Light));
+            sketch.Fill(Circle(place + Polar(turn, pitch / 2), pitch * 0.035f), palette.Hue(hue + 2));
         });
         DrawRings(sketch,
                   {.center = place, .outer = pitch * 0.19f, .step = pitch, .symmetry = 4, .hue = hue + 2});
     });
     Repeat(sketch, Lattice(sketch, pitch, {0, 0}), [&](Vec2 place) {
-        const float outer = pitch * 0.45f;
+        const float outer = pitch * 0.44f;
         sketch.Fill(dice.Chance(0.5f) ? Star(place, 8, outer, outer * 0.8f)
                                       : Scalloped(place, dice.Pick({8, 12}), outer, outer * 0.84f),
                     palette.Hue(hue + 3));
@@ -188,7 +190,7 @@ void DrawFans(Sketch& sketch) {
                     row % 2 ? style : otherStyle, hue + stripe);
         }
     }
-    DrawMedallion(sketch, 290, hue);
+    DrawMedallion(sketch, 305, hue);
 }
 
 void DrawStamp(Sketch& sketch) {

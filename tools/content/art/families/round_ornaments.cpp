@@ -11,7 +11,7 @@ void ForEachCorner(const Sketch& sketch, const std::function<void(int, Vec2)>& d
 
 // Accents, or else flowers, with leaves between them.
 void DrawGarland(Sketch& sketch, float radius) {
-    const int count = sketch.dice.Pick({10, 12});
+    const int count = sketch.design.accents.empty() ? 12 : 10;
     const Bloom bloom = AnyBloom(sketch.dice);
     const int hue = sketch.dice.Below(4);
     AllAround(count, 0.5f, [&](int, float turn) {
@@ -24,7 +24,7 @@ void DrawGarland(Sketch& sketch, float radius) {
     AllAround(count, 0, [&](int i, float turn) {
         if (sketch.design.accents.empty())
             return DrawFlower(sketch, bloom, Polar(turn, radius), 45, hue + i % 2);
-        sketch.PlaceAccent(i, Polar(turn, radius), 92, turn);
+        sketch.PlaceAccent(i, Polar(turn, radius), 106, turn);
     });
 }
 
@@ -82,11 +82,11 @@ void DrawWreath(Sketch& sketch) {
     const int hue = dice.Below(4);
     DrawRings(sketch,
               {.outer = glm::length(sketch.half) + 10, .inner = radius + 30, .step = 118, .hue = hue});
-    if (!garland) return DrawMedallion(sketch, radius, hue);
+
     DrawBand(sketch, {.outer = radius + 30, .inner = radius, .hue = hue});
     sketch.Fill(Circle({0, 0}, radius), sketch.palette.paper);
-    DrawGarland(sketch, radius - 60);
-    sketch.Place(sketch.design.subject, {0, 0}, 440);
+    if (garland) DrawGarland(sketch, radius - 64);
+    sketch.Place(sketch.design.subject, {0, 0}, garland ? 450 : 490);
 }
 
 void DrawPlate(Sketch& sketch) {

@@ -79,6 +79,42 @@ void DrawFish(Sketch& sketch, Vec2 center, float length, float facing, int hue) 
     sketch.Fill(Circle(eye, std::max(6.0f, length * 0.028f)), palette.deep);
 }
 
+void DrawJellyfish(Sketch& sketch, Vec2 center, float radius, int hue) {
+    const Palette& palette = sketch.palette;
+    for (int arm = -2; arm <= 2; ++arm) {
+        const float length = radius * (2 - 0.25f * std::abs(arm));
+        const auto spine = [&](float t) {
+            return center + radius * Vec2(arm * (0.3f + 0.1f * t) + 0.09f * Wave(1.6f * t), 0) +
+                   Vec2(0, length * t);
+        };
+        sketch.Fill(
+            Ribbon(spine, [&](float t) { return radius * 0.11f * std::sqrt(std::max(0.0f, 1 - t * t * t)); }),
+            palette.Hue(hue + 1, arm & 1 ? Tone::Light : Tone::Full));
+    }
+    for (int frill = -2; frill <= 2; ++frill)
+        sketch.Fill(Circle(center + Vec2(frill * radius * 0.4f, 0), radius * 0.22f),
+                    palette.Hue(hue, Tone::Dark));
+    for (int panel = 0; panel < 3; ++panel) {
+        sketch.Fill(Blade(Petal::Round, center, 0, radius, radius * (1.02f - 0.38f * panel)),
+                    palette.Hue(hue, std::array{Tone::Full, Tone::Light, Tone::Pale}[panel]));
+    }
+}
+
+void DrawWater(Sketch& sketch) {
+    constexpr int cShades = 6;
+    const Color shallow = sketch.palette.Toned(sketch.palette.water, Tone::Pale);
+    const bool shafts = sketch.dice.Chance(0.5f);
+    const Vec2 sun{sketch.dice.Around(350), -sketch.half.y - 260};
+    sketch.Background(shafts ? sketch.palette.water : shallow);
+    for (int shade = 1; shade < cShades; ++shade) {
+        const float down = static_cast<float>(shade) / cShades;
+        const float spread = 0.125f * (1 - down);
+        sketch.Fill(shafts ? Sector(sun, 0, 2000, 0.5f - spread, 0.5f + spread)
+                           : Ridge(sketch.dice, sketch.half.y * (1.8f * down - 1.05f), 22).Below(sketch),
+                    Lerp(shallow, sketch.palette.water, shafts ? 1 - down : down * 1.15f));
+    }
+}
+
 void DrawBubbles(Sketch& sketch, Vec2 from) {
     for (int bubble = 0; bubble < 4; ++bubble) {
         sketch.Fill(Circle(from + Vec2(sketch.dice.Around(24), -52.0f * bubble), 10 + 3.5f * bubble),
@@ -138,28 +174,27 @@ void DrawSea(Sketch& sketch) {
 }
 
 void DrawReef(Sketch& sketch) {
-    constexpr int cDepths = 6;
     Dice& dice = sketch.dice;
-    const Palette& palette = sketch.palette;
-    const Color shallow = palette.Toned(palette.water, Tone::Pale);
     const float facing = dice.Side();
     const int hue = dice.Below(4);
-    sketch.Background(shallow);
-    for (int depth = 1; depth < cDepths; ++depth) {
-        const float down = static_cast<float>(depth) / cDepths;
-        sketch.Fill(Ridge(dice, sketch.half.y * (1.8f * down - 1.05f), 22).Below(sketch),
-                    Lerp(shallow, palette.water, down * 1.15f));
-    }
+    DrawWater(sketch);
     DrawSeabed(sketch);
-    for (const float x : {-1.0f, 1.0f}) DrawBubbles(sketch, {x * dice.Between(330, 430), -130});
-    for (int fish = 0; fish < 4; ++fish) {
-        DrawFish(sketch, {fish * 235 - 345 + dice.Around(15), dice.Between(70, 125) - sketch.half.y},
-                 dice.Between(135, 170), facing, hue + fish);
+    DrawBubbles(sketch, {facing * dice.Between(330, 430), -130});
+    DrawJellyfish(sketch, {-facing * dice.Between(370, 410), dice.Between(130, 190) - sketch.half.y}, 68,
+                  hue + 1);
+    for (int fish = 0; fish < 3; ++fish) {
+        const Vec2 center{facing * (fish * 235 - 140 + dice.Around(15)),
+                          dice.Between(65, 135) - sketch.half.y};
+        DrawFish(sketch, center, dice.Between(135, 180), facing, hue + fish);
     }
     if (sketch.HasSubject()) return sketch.Place(sketch.design.subject, {0, -10}, 560);
-    if (dice.Chance(0.5f)) return DrawFish(sketch, {facing * 20, -20}, 580, facing, hue);
-    DrawFish(sketch, {-facing * 70, -160}, 360, -facing, hue);
-    DrawFish(sketch, {facing * 70, 130}, 390, facing, hue + 2);
+    switch (dice.Below(3)) {
+        case 0: DrawFish(sketch, {facing * 20, -20}, 580, facing, hue); break;
+        case 1: DrawJellyfish(sketch, {0, -110}, 195, hue); break;
+        default:
+            DrawFish(sketch, {facing * 10, -160}, 360, -facing, hue);
+            DrawFish(sketch, {facing * 70, 130}, 390, facing, hue + 2);
+    }
 }
 
 }  // namespace Tindra::Content

@@ -12,8 +12,12 @@ constexpr Color cSun = Color::Hex(0xFFC93C);
 constexpr Color cSnow = Color::Hex(0xFBFAFF);
 constexpr float cBeyondSheet = 2000;
 
+// Halfway between blue and cream lies grey, so the blue comes in early.
 Color SkyColor(const Palette& palette, float height) {
-    return Lerp(palette.horizon, palette.zenith, height);
+    Color color = Lerp(palette.horizon, palette.zenith, height);
+    if (palette.zenith.b > palette.horizon.b)
+        color.b = std::lerp(palette.horizon.b, palette.zenith.b, std::min(1.0f, 3 * height));
+    return color;
 }
 
 void DrawSkyBands(Sketch& sketch, float horizon) {

@@ -3,7 +3,7 @@
 namespace Tindra::Content {
 namespace {
 
-constexpr float cLargeFlower = 62;
+constexpr float cLargeFlowerPixels = 92;
 constexpr float cLargeLeaf = 150;
 constexpr float cStemHalfWidth = 4.5f;
 constexpr Color cBark = Color::Hex(0x8A5A3C);
@@ -50,7 +50,7 @@ std::vector<Whorl> WhorlsOf(Bloom bloom, bool large) {
 void DrawRose(Sketch& sketch, Vec2 center, float radius, int hue, float turn) {
     constexpr std::array cTones{Tone::Dark, Tone::Full, Tone::Light, Tone::Pale};
     constexpr int cLobes = 5;
-    const int layers = radius < cLargeFlower ? 3 : 4;
+    const int layers = sketch.InPixels(radius) < cLargeFlowerPixels ? 3 : 4;
     for (int layer = 0; layer < layers; ++layer) {
         const float outer = radius * (1 - 0.8f * layer / layers);
         sketch.Fill(Scalloped(center, cLobes, outer, outer * 0.76f, turn + 0.5f * layer / cLobes),
@@ -82,8 +82,9 @@ Bloom AnyBloom(Dice& dice) {
 
 void DrawFlower(Sketch& sketch, Bloom bloom, Vec2 center, float radius, int hue) {
     const float spin = sketch.dice.Between(0, 1);
+    hue = sketch.palette.FlowerHue(hue);
     if (bloom == Bloom::Rose) return DrawRose(sketch, center, radius, hue, spin);
-    const bool large = radius >= cLargeFlower;
+    const bool large = sketch.InPixels(radius) >= cLargeFlowerPixels;
     for (const Whorl& whorl : WhorlsOf(bloom, large)) {
         AllAround(whorl.count, whorl.phase, [&](int, float turn) {
             sketch.Fill(
@@ -127,7 +128,7 @@ void DrawWildflower(Sketch& sketch, Vec2 foot, float height, int hue) {
     }
     sketch.Fill(Box((foot + head) / 2.0f, {cStemHalfWidth, height / 2}, 4),
                 palette.Toned(palette.leaf, Tone::Dark));
-    if (sketch.dice.Chance(0.35f)) return DrawTulip(sketch, head + Vec2(0, 24), 72, hue);
+    if (sketch.dice.Chance(0.35f)) return DrawTulip(sketch, head + Vec2(0, 24), 72, palette.FlowerHue(hue));
     DrawFlower(sketch, sketch.dice.Pick({Bloom::Daisy, Bloom::Blossom, Bloom::Dahlia}), head, 44, hue);
 }
 

@@ -7,7 +7,9 @@ namespace {
 
 // Between the tips of one ring and the feet of the next.
 constexpr float cClearance = 9;
-constexpr float cRoomyPetal = 52;
+
+// In pixels: a smaller petal has no room for an inlay.
+constexpr float cRoomyPetal = 72;
 
 // The multiple of the symmetry that makes motifs about `width` wide.
 int CountAround(float radius, float width, int symmetry) {
@@ -24,7 +26,7 @@ struct Crown {
     bool darkRim = false;
 };
 
-void DrawPetal(Sketch& sketch, const Crown& crown, float turn) {
+void DrawPetal(Sketch& sketch, const Crown& crown, int index, float turn) {
     const Rings& ring = crown.ring;
     const Palette& palette = sketch.palette;
     const float depth = ring.outer - ring.inner;
@@ -41,9 +43,11 @@ void DrawPetal(Sketch& sketch, const Crown& crown, float turn) {
     };
     const Color lining = palette.Hue(ring.hue, crown.darkRim ? Tone::Light : Tone::Pale);
     const Color jewel = palette.Hue(ring.hue + 2);
-    echo(1, 1.02f, palette.Hue(ring.hue, crown.darkRim ? Tone::Dark : Tone::Full));
+    // Rims of one colour run together into a lattice; the finest pictures keep them apart.
+    const bool otherRim = sketch.design.detail > 2 && index % 2 == 1;
+    echo(1, 1.02f, palette.Hue(ring.hue, crown.darkRim != otherRim ? Tone::Dark : Tone::Full));
     echo(0.74f, 0.66f, lining);
-    if (width < cRoomyPetal || depth < cRoomyPetal) return;
+    if (sketch.InPixels(std::min(width, depth)) < cRoomyPetal) return;
     switch (crown.inlay) {
         case Inlay::Echo: echo(0.44f, 0.32f, jewel); break;
         case Inlay::Gem: blade(Petal::Kite, 0.52f, width * 0.17f, palette.Hue(ring.hue + 1)); break;
@@ -64,7 +68,7 @@ void DrawCrown(Sketch& sketch, Rings ring) {
     const float phase = dice.Pick({0.0f, 0.5f});
     const bool darkGround = dice.Chance(0.3f);
     sketch.Fill(Circle(ring.center, ring.outer),
-                darkGround ? palette.deep : palette.Hue(ring.hue + 1, Tone::Pale));
+                darkGround ? palette.deep : Lerp(palette.Hue(ring.hue + 1, Tone::Pale), palette.paper, 0.5f));
     ring.outer -= cClearance;
 
     const Petal petal =
@@ -84,7 +88,7 @@ void DrawCrown(Sketch& sketch, Rings ring) {
     }
     const Crown crown{ring, petal, dice.Pick({Inlay::Echo, Inlay::Gem, Inlay::Seed, Inlay::Plume}), count,
                       !darkGround && dice.Chance(0.5f)};
-    AllAround(count, phase, [&](int, float turn) { DrawPetal(sketch, crown, turn); });
+    AllAround(count, phase, [&](int i, float turn) { DrawPetal(sketch, crown, i, turn); });
 }
 
 void DrawCore(Sketch& sketch, const Rings& ring) {
@@ -155,9 +159,24 @@ void DrawBand(Sketch& sketch, const Rings& band) {
 void DrawMedallion(Sketch& sketch, float radius, int hue) {
     constexpr float cBandDepth = 30;
     if (!sketch.HasSubject()) return;
-    DrawBand(sketch, {.outer = radius + cBandDepth, .inner = radius, .symmetry = 4, .hue = hue});
-    sketch.Fill(Circle({0, 0}, radius), sketch.palette.paper);
-    sketch.Place(sketch.design.subject, {0, 0}, radius * 1.5f);
+    const int style = sketch.dice.Below(5);
+    const auto frame = [&](float margin) {
+        const float size = radius + margin;
+        switch (style) {
+            case 0: return Arch({0, size - 15}, size - 25, 2 * size + 20);
+            case 1: return Scalloped({0, 0}, 8, size + 25, size - 12);
+            case 2: return Star({0, 0}, 8, size * 1.24f, size * 0.95f);
+            default: return Circle({0, 0}, size);
+        }
+    };
+    if (style > 2) {
+        DrawBand(sketch, {.outer = radius + cBandDepth, .inner = radius, .symmetry = 4, .hue = hue});
+    } else {
+        sketch.Fill(frame(cBandDepth), sketch.palette.deep);
+        sketch.Fill(frame(cBandDepth - cClearance), sketch.palette.Hue(hue + 2));
+    }
+    sketch.Fill(frame(0), sketch.palette.paper);
+    sketch.Place(sketch.design.subject, {0, 0}, radius * 1.56f);
 }
 
 }  // namespace Tindra::Content

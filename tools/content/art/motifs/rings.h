@@ -19,7 +19,7 @@ void DrawRings(Sketch& sketch, const Rings& rings);
 // A narrow ring with a small motif repeated along it.
 void DrawBand(Sketch& sketch, const Rings& band);
 
-// The subject on a plain disc within a band. Nothing, when the picture has no subject.
+// The subject on a plain ground within a frame. Nothing, when the picture has no subject.
 void DrawMedallion(Sketch& sketch, float radius, int hue);
 
 }  // namespace Tindra::Content
