@@ -20,6 +20,26 @@ TEST(PictureMaker, ARecipeAlwaysGivesTheSamePictureAndAnotherSeedAnother) {
     EXPECT_FALSE(first.outline == MakePicture(Art({{"seed", 2}})).bundle.outline);
 }
 
+// Otherwise only the release build, which has no sanitizers, would run the families.
+TEST(PictureMaker, EveryFamilyDrawsSomethingToColour) {
+    for (const char* family :
+         {"bauble", "bouquet", "butterfly", "egg", "fans", "garden", "glass", "heart", "meadow", "mosaic",
+          "peacock", "quilt", "reef", "sea", "sky", "teapot", "tiles", "town", "tree"}) {
+        EXPECT_GT(MakePicture(Art({{"family", family}, {"size", {256, 256}}})).bundle.masks.size(), 3u)
+            << family;
+    }
+    // This drawing refers to its own parts, which takes a namespace that the sketch has to declare.
+    for (const char* family : {"plate", "stamp", "wreath"}) {
+        EXPECT_GT(MakePicture(Art({{"family", family},
+                                   {"subject", "ferris_wheel"},
+                                   {"accents", {"tulip"}},
+                                   {"size", {256, 256}}}))
+                      .bundle.masks.size(),
+                  3u)
+            << family;
+    }
+}
+
 TEST(PictureMaker, SaysWhatIsWrongWithARecipe) {
     const std::vector<std::pair<json, std::string>> cases{
         {{{"family", "cubism"}}, "cubism"},
