@@ -11,7 +11,8 @@
 
 namespace Orvane {
 
-// Whatever it returns is a copy. Before the load, reads see an empty profile and changes throw.
+// Whatever it returns is a copy. Before the load there is nothing to read, and whatever needs a wallet to
+// write into throws.
 class IProfilesManager {
 public:
     using Id = const std::string&;
@@ -59,7 +60,7 @@ public:
     virtual void SetMatchReward(Id matchTypeID, const MSConfigGame::Reward& reward) = 0;
     // Null for a picture that was never opened.
     virtual MatchProgressPtr GetMatchProgress(Id matchTypeID) const = 0;
-    virtual std::uint32_t GetUniqueStartedMatchesCount() = 0;
+    virtual std::uint32_t GetUniqueStartedMatchesCount() const = 0;
     virtual std::string GetLastPlayedMatchID() const = 0;
 
     // These know only the pictures with something painted, and fold their local copies into the wallet.

@@ -44,7 +44,7 @@ constexpr const char* KeySessionsCount = "sessionsCount";
 
 // Settings
 constexpr const char* KeyMusic = "musicKey";
-constexpr const char* KeyHaptic = "hapticKey";
+constexpr const char* KeyHaptic = "tapticKey";
 constexpr const char* KeyAutoColor = "autoColorKey";
 constexpr const char* KeySelectedShading = "selectedShadingKey";
 constexpr const char* KeyDarkModeSetting = "darkModeSettingKey";
