@@ -11,7 +11,17 @@ class IHaptics {
 public:
     virtual ~IHaptics() = default;
 
-    virtual void Play(HapticPattern pattern) = 0;
+    // While it is off, nothing is played.
+    void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
+
+    void Play(HapticPattern pattern) {
+        if (_isEnabled) Vibrate(pattern);
+    }
+
+private:
+    virtual void Vibrate(HapticPattern pattern) = 0;
+
+    bool _isEnabled = true;
 };
 
 }  // namespace Platform

@@ -48,7 +48,7 @@ struct MemoryProtectedStorage final : Platform::IProtectedStorage {
 };
 
 struct RecordingHaptics final : Platform::IHaptics {
-    void Play(Platform::HapticPattern pattern) override { played.push_back(pattern); }
+    void Vibrate(Platform::HapticPattern pattern) override { played.push_back(pattern); }
 
     std::vector<Platform::HapticPattern> played;
 };

@@ -86,6 +86,12 @@ using ConfigMap = Engine::OrderedMap<Key, ConfigPtr<T>>;
 // Stored tables by table id.
 using ConfigEntries = Engine::OrderedMap<int, ClientProto::ConfigCrcEntry>;
 
+// A record inside `owner` that may be absent, and is then null.
+template <class Owner, class Record>
+ConfigPtr<Record> ShareRecordIf(bool isPresent, const ConfigPtr<Owner>& owner, const Record& record) {
+    return isPresent ? ConfigPtr<Record>(owner, &record) : nullptr;
+}
+
 // The records of a list inside `owner`.
 template <class Owner, class Records>
 ConfigList<typename Records::value_type> ShareRecords(const ConfigPtr<Owner>& owner, const Records& records) {

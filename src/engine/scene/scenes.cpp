@@ -47,6 +47,7 @@ void Scenes::LoadNow(const std::string& name) {
     Runtime::Current().Get<Stage>().FlushDestroyed();
     _activeName = name;
     builder(root);
+    OnLoaded.Raise(name);
 }
 
 void Scenes::Tick(Phase phase) {

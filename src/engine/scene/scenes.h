@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/ordered_map.h"
 #include "engine/core/runtime.h"
 #include "engine/tasks/task.h"
@@ -57,6 +58,9 @@ public:
     void LoadNow(const std::string& name);
 
     void Tick(Phase phase) override;
+
+    // With the scene's name, once it is built and before its first frame.
+    Event<const std::string&> OnLoaded;
 
 private:
     const Builder& BuilderOf(const std::string& name) const;

@@ -24,8 +24,6 @@ struct MonthSpawnData {
 // A day whose picture the catalogue lacks is left out, and moves no other day.
 class DailyExplorerDataProvider final {
 public:
-    static constexpr const char* DefaultStreakTypeName = "streaks_default";
-
     // The provider must outlive this one.
     explicit DailyExplorerDataProvider(MatchesProvider& matches) : _matches(matches) {}
 
@@ -52,7 +50,7 @@ private:
     using Days = std::span<const Tindra::DailyMatchesViewData>;
 
     void PrepareCategories(Days days, std::chrono::year_month_day today);
-    void AddMonth(std::chrono::year_month month, Days days);
+    void AddMonth(std::chrono::year_month month, Days days, const MatchInfoMaps& info);
 
     MatchesProvider& _matches;
     std::vector<Tindra::DailyMatchesViewData> _days;

@@ -23,7 +23,6 @@ struct MyWorkCategories {
 class MatchesProvider final {
 public:
     MatchesProvider();
-    ~MatchesProvider();
 
     Engine::Task<> InitAsync(Engine::CancellationToken token);
     // Builds the lists again. A picture keeps its view data, and a failure leaves the old lists in place.
@@ -41,6 +40,8 @@ public:
 
     // Made on demand for a picture that no list names. Null, with an error, if the catalogue lacks it.
     MatchViewDataPtr GetMatchViewDataForKey(const std::string& key);
+    // For a batch, which reads the tables once.
+    MatchViewDataPtr GetMatchViewDataForKey(const std::string& key, const MatchInfoMaps& info);
     MatchViewDataPtr operator[](const std::string& key) { return GetMatchViewDataForKey(key); }
     bool ContainsMatch(const std::string& matchTypeID) const { return _matchViewCache.contains(matchTypeID); }
     bool IsAvailable(const std::string& matchTypeID) const { return ContainsMatch(matchTypeID); }
@@ -61,7 +62,6 @@ public:
 private:
     void OnSceneLoaded(const std::string& sceneName);
     CategoryViewDataPtr GetOrAddCategory(const std::string& key);
-    MatchViewDataPtr AddMatchViewToCache(const std::string& key);
     void ConstructMyWorkCategoriesTuple();
     std::vector<MatchViewDataPtr> GetViewDataListFromMatchProgress(
         std::vector<Orvane::MatchProgressPtr> records) const;
@@ -71,7 +71,7 @@ private:
     std::vector<PackGroupDataPtr> _packGroups;
     MyWorkCategories _cachedMyWorkCategories;
     std::unordered_set<std::string> _bonusShowed;
-    std::unique_ptr<MatchParser> _parser;
+    std::shared_ptr<MatchParser> _parser;
     Engine::Subscription _sceneLoaded;
     Engine::TaskScope _tasks;
 };

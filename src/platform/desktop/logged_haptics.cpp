@@ -14,7 +14,7 @@ constexpr std::array cNames{"default", "vibrate", "selection", "success", "warni
 
 }  // namespace
 
-void LoggedHaptics::Play(HapticPattern pattern) {
+void LoggedHaptics::Vibrate(HapticPattern pattern) {
     cLog.Debug("haptic {0}", cNames.at(static_cast<size_t>(pattern)));
 }
 

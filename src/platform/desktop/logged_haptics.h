@@ -6,8 +6,7 @@
 namespace Platform {
 
 class LoggedHaptics final : public IHaptics {
-public:
-    void Play(HapticPattern pattern) override;
+    void Vibrate(HapticPattern pattern) override;
 };
 
 }  // namespace Platform

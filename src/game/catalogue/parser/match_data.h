@@ -23,6 +23,9 @@ struct MatchData {
                                 const FeaturedItem* featuredItem, MatchBuildContext& context);
     // A picture that turns up outside a build, such as a received one: new, and ordered by the server's time.
     static MatchData CreateNew(const MSConfigGame::MatchType& matchType);
+    // For a batch, which reads the extras once.
+    static MatchData CreateNew(const MSConfigGame::MatchType& matchType,
+                               const Orvane::ConfigMap<MSConfigGame::MatchTypeExtraSet>& extras);
 
     // In seconds.
     static std::int64_t NewMatchMarkerPeriod();

@@ -9,10 +9,12 @@
 
 namespace Tindra {
 
-// The tables that a sync reads. Filtering them walks the whole catalogue, so read them once for a batch.
+// The tables that view data is made from. Filtering them walks the whole catalogue, so read them once for a
+// batch.
 struct MatchInfoMaps {
     static MatchInfoMaps Read();
 
+    Orvane::ConfigMap<MSConfigGame::MatchTypeExtraSet> extras;
     Orvane::ConfigMap<MSConfigGame::MatchTypeMysteryInfoSet> mysteryInfo;
     Orvane::ConfigMap<MSConfigGame::MatchTypePaidInfoSet> paidInfo;
 };
