@@ -66,6 +66,7 @@ void SceneTransition::SetHog(const TexturePtr& texture, int levelNumber, bool en
     SetHogObjects(enableDescription);
     _refs.hogBackground.SetActive(true);
     _refs.hogLevelText.SetText(LocalizationManager::GetText("hog_loading_level_number", levelNumber));
+    _refs.hogDescription.SetKey("hog_loading_description");
 }
 
 void SceneTransition::SetTechPreview() {
@@ -76,7 +77,7 @@ void SceneTransition::SetTechPreview() {
 void SceneTransition::SetHogObjects(bool isActive) {
     _refs.hogBackground.SetActive(isActive);
     _refs.hogLevelText.GetObject().SetActive(isActive);
-    _refs.hogDescription.SetActive(isActive);
+    _refs.hogDescription.GetObject().SetActive(isActive);
 }
 
 void SceneTransition::OnCreate() {

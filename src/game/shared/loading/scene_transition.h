@@ -30,7 +30,7 @@ public:
         Engine::Transform& previewHolder;
         Engine::Object& hogBackground;
         Engine::Text& hogLevelText;
-        Engine::Object& hogDescription;
+        Engine::Text& hogDescription;
     };
 
     // What the screen needs to know of a picture.

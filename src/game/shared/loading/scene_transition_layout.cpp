@@ -58,7 +58,7 @@ Object& BuildSceneTransition(Object& parent) {
 
     auto& caption = Column(holder, "Caption", {.width = Theme::cPopupWidth, .gap = Theme::cSmallGap});
     auto& level = Label(caption, "Level", Theme::cHeading, {.color = Theme::cOnColor});
-    auto& description = Body(caption, "hog_loading_description", {.color = Theme::cOnColor});
+    auto& description = Label(caption, "Description", Theme::cBody, {.color = Theme::cOnColor});
     Pin(caption, Anchor::Center, {0, -cCaptionDrop});
 
     auto& bar = ProgressBar(
@@ -76,7 +76,7 @@ Object& BuildSceneTransition(Object& parent) {
         .previewHolder = previewHolder,
         .hogBackground = hogBackground,
         .hogLevelText = level,
-        .hogDescription = description.GetObject(),
+        .hogDescription = description,
     });
     return screen;
 }

@@ -1,0 +1,136 @@
+#include "data/localization/localization_utils.h"
+#include "engine/render/image_codec.h"
+#include "engine/render/renderer.h"
+#include "engine/storage/files.h"
+#include "engine/ui/blocks.h"
+#include "engine/ui/canvas_group.h"
+#include "frame/app/connection_state.h"
+#include "frame/scenes/scene_controller.h"
+#include "game/shared/loading/loading_screen.h"
+#include "game/shared/loading/scene_transition.h"
+#include "support/built_content.h"
+#include "support/data/game_data.h"
+#include "support/frame_fixture.h"
+
+using namespace Engine;
+using namespace Orvane;
+using namespace Testing;
+using namespace Tindra;
+
+namespace {
+
+struct LoadingScreensTest : FrameFixture {
+    LoadingScreensTest() : FrameFixture(BuiltContent()) {
+        LoadGameData();
+        LocalizationUtils::LoadLoadingScreenLocalization();
+        DI::Bind<ISceneController>(controller);
+        Templates::Current().Register(SceneTransition::cPrefabName, BuildSceneTransition);
+    }
+
+    static Object& Named(std::string_view name) { return *Stage::Root().FindChild(name); }
+    static bool IsShown(std::string_view name) { return Named(name).IsActiveInHierarchy(); }
+    static float Fill(std::string_view name) { return Named(name).Get<Slider>().Value(); }
+
+    // For looking at, when TINDRA_SHOTS names a folder.
+    static void Shoot(const std::string& name) {
+        const char* folder = std::getenv("TINDRA_SHOTS");
+        if (!folder) return;
+        StepFrames();
+        WriteFile(std::filesystem::path(folder) / (name + ".png"),
+                  EncodePng(Renderer::Current().Screenshot()));
+    }
+
+    static void SetConnection(ConnectionState state) {
+        CurrentConnectionState() = state;
+        Advance(0.15s);
+    }
+
+    SceneController controller;
+};
+
+TEST_F(LoadingScreensTest, TheBootBarWaitsAt80PercentUntilTheGameIsLoaded) {
+    const Handle screen(BuildLoadingScreen(Stage::Root()));
+    Advance(21s);
+    EXPECT_FLOAT_EQ(Fill("Loading progress"), 0.8f);
+    EXPECT_EQ(Named("Version").Get<Text>().GetText(), "1.2.3");
+
+    screen->OnLoaded();
+    Advance(0.35s);
+    EXPECT_EQ(Fill("Loading progress"), 1);
+    EXPECT_EQ(screen->GetObject().Get<CanvasGroup>().Alpha(), 1);
+    Advance(0.3s);
+    EXPECT_FALSE(screen);
+}
+
+TEST_F(LoadingScreensTest, TheConnectionPanelFollowsTheStateUntilTheGameIsOnline) {
+    using enum ConnectionState;
+    BuildLoadingScreen(Stage::Root());
+    SetConnection(Unknown);
+    EXPECT_FALSE(IsShown("Connection problem"));
+    SetConnection(NoInternet);
+    EXPECT_TRUE(IsShown("No connection") && !IsShown("Reconnect"));
+    Shoot("no_connection");
+    SetConnection(InternedConnectionEstablished);
+    Shoot("back_online");
+    Named("Reconnect").Get<Button>().OnClick.Raise();
+    EXPECT_TRUE(!IsShown("No connection") && IsShown("Reconnect")) << "there is no online core to ask yet";
+
+    SetConnection(ConnectedToInternet);
+    SetConnection(NoInternet);
+    EXPECT_FALSE(IsShown("Connection problem"));
+}
+
+TEST_F(LoadingScreensTest, TheTransitionSlidesInOnceAndAShowStopsItsFade) {
+    SceneTransition& transition = *SceneTransition::Instance();
+    const Transform& holder = Named("Holder").GetTransform();
+    transition.ShowLoading();
+    EXPECT_EQ(holder.AnchoredPosition().x, -375);
+    Advance(0.1s);
+    transition.ShowLoading();
+    controller.OnSceneLoadingProgress.Raise(0.5f);
+    Advance(50ms);
+    controller.OnSceneLoadingProgress.Raise(1);
+    Advance(0.12s);
+    EXPECT_EQ(holder.AnchoredPosition().x, 0);
+    EXPECT_EQ(Fill("Transition progress"), 1);
+
+    transition.HideLoading();
+    Advance(0.2s);
+    transition.ShowLoading();
+    Advance(1s);
+    EXPECT_TRUE(IsShownOnCanvas(Named("Holder")));
+    EXPECT_EQ(Fill("Transition progress"), 0);
+    Shoot("transition");
+    transition.HideLoading();
+    Advance(0.35s);
+    EXPECT_FALSE(IsShown("Transition"));
+}
+
+TEST_F(LoadingScreensTest, TheTransitionShowsItsOwnCopyOfAPreviewButNeverAMystery) {
+    SceneTransition& transition = *SceneTransition::Instance();
+    const auto texture = MakeTexture(Bitmap({4, 8}, PixelFormat::Rgba, Theme::cGold));
+    transition.ShowLoading();
+    Advance(0.3s);
+    controller.OnSceneLoadingProgress.Raise(0.6f);
+    Advance(0.2s);
+
+    transition.SetPreviewForMatch(texture, {.aspectRatio = 0.5f});
+    EXPECT_TRUE(IsShown("Preview") && !IsShown("Emblem"));
+    EXPECT_EQ(texture.use_count(), 1);
+    EXPECT_EQ(Named("Preview frame").GetTransform().Size(), Vec2(170, 340));
+    Shoot("transition_picture");
+    transition.SetPreviewForMatch(texture, {.isMystery = true});
+    EXPECT_TRUE(!IsShown("Preview") && IsShown("Emblem"));
+
+    transition.SetHog(texture, 3, true);
+    Shoot("transition_pets");
+    transition.SetHog(texture, 3, false);
+    EXPECT_TRUE(IsShown("Hog background") && IsShown("Preview") && !IsShown("Level") &&
+                !IsShown("Description"));
+    EXPECT_EQ(Named("Level").Get<Text>().GetText(), "Level 3");
+    transition.SetTechPreview();
+    EXPECT_TRUE(IsShown("Emblem") && !IsShown("Hog background"));
+    EXPECT_THAT(log.Problems(), testing::IsEmpty());
+}
+
+}  // namespace
