@@ -118,7 +118,7 @@ TEST_F(BootstrapTest, OnlyAFirstLaunchOpensTheStartupPictureAndOnlyIfItExists) {
     const auto firstScene = [&](int earlierLaunches, const std::string& id) {
         platform.preferences.SetInt("sessionsCount", earlierLaunches);
         Launch();
-        LoadEmptyTables();
+        LoadGameData();
         OverrideConstant("is_load_match_at_startup_enabled", "1");
         OverrideConstant("load_match_at_startup_id", id);
         Settle();

@@ -180,7 +180,7 @@ TEST_F(WidgetsTest, ALinkIsOpenedUnlessItsIdIsEmpty) {
     Object& label = Label(scene, "Terms").GetObject();
     label.Add<TextLinkClicker>();
     for (const char* id : {"", "https://example.com/terms"}) label.Get<TextLinks>().OnLinkClicked.Raise(id);
-    EXPECT_THAT(platform.opener.Urls(), ElementsAre("https://example.com/terms"));
+    EXPECT_THAT(platform.opener.urls, ElementsAre("https://example.com/terms"));
 }
 
 }  // namespace

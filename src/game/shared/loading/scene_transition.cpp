@@ -7,6 +7,7 @@
 #include "engine/ui/text.h"
 #include "frame/locator/di.h"
 #include "frame/scenes/scene_controller.h"
+#include "game/catalogue/view_data/match_view_data.h"
 
 namespace Tindra {
 namespace {
@@ -47,10 +48,11 @@ void SceneTransition::HideLoading() {
         });
 }
 
-void SceneTransition::SetPreviewForMatch(const TexturePtr& texture, MatchPreview match) {
+void SceneTransition::SetPreviewForMatch(const TexturePtr& texture, const MatchViewData& matchViewData) {
     const float width = _refs.previewHolder.Size().x;
-    _refs.previewHolder.SetSize({width, match.aspectRatio > 0 ? width / match.aspectRatio : width});
-    if (match.isMystery || !texture) return SetTechPreview();
+    const float aspect = matchViewData.PreviewAspect;
+    _refs.previewHolder.SetSize({width, aspect > 0 ? width / aspect : width});
+    if (matchViewData.IsMystery() || !texture) return SetTechPreview();
     SetPreviewRaw2(texture);
 }
 

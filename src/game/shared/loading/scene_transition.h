@@ -13,6 +13,8 @@ class Text;
 
 namespace Tindra {
 
+class MatchViewData;
+
 // Set a preview and then navigate: the scene controller shows and hides the screen. It keeps a copy of every
 // texture that it is given.
 class SceneTransition final : public Orvane::MonoSingleton<SceneTransition>, public Orvane::ISceneTransition {
@@ -33,19 +35,13 @@ public:
         Engine::Text& hogDescription;
     };
 
-    // What the screen needs to know of a picture.
-    struct MatchPreview {
-        float aspectRatio = 1;
-        bool isMystery = false;
-    };
-
     explicit SceneTransition(Refs refs) : MonoSingleton(true), _refs(refs) {}
 
     void ShowLoading() override;
     void HideLoading() override;
 
     // A mystery picture, or one without a texture, gets the placeholder.
-    void SetPreviewForMatch(const Engine::TexturePtr& texture, MatchPreview match);
+    void SetPreviewForMatch(const Engine::TexturePtr& texture, const MatchViewData& matchViewData);
     void SetPreviewRaw2(const Engine::TexturePtr& texture);
     void SetHog(const Engine::TexturePtr& texture, int levelNumber, bool enableDescription);
     void SetTechPreview();

@@ -1,4 +1,3 @@
-#include "data/localization/localization_utils.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
 #include "engine/storage/files.h"
@@ -6,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "frame/app/connection_state.h"
 #include "frame/scenes/scene_controller.h"
+#include "game/catalogue/view_data/match_view_data.h"
 #include "game/shared/loading/loading_screen.h"
 #include "game/shared/loading/scene_transition.h"
 #include "support/built_content.h"
@@ -22,7 +22,6 @@ namespace {
 struct LoadingScreensTest : FrameFixture {
     LoadingScreensTest() : FrameFixture(BuiltContent()) {
         LoadGameData();
-        LocalizationUtils::LoadLoadingScreenLocalization();
         DI::Bind<ISceneController>(controller);
         Templates::Current().Register(SceneTransition::cPrefabName, BuildSceneTransition);
     }
@@ -114,12 +113,15 @@ TEST_F(LoadingScreensTest, TheTransitionShowsItsOwnCopyOfAPreviewButNeverAMyster
     controller.OnSceneLoadingProgress.Raise(0.6f);
     Advance(0.2s);
 
-    transition.SetPreviewForMatch(texture, {.aspectRatio = 0.5f});
+    MatchViewData picture("fox");
+    picture.PreviewAspect = 0.5f;
+    transition.SetPreviewForMatch(texture, picture);
     EXPECT_TRUE(IsShown("Preview") && !IsShown("Emblem"));
     EXPECT_EQ(texture.use_count(), 1);
     EXPECT_EQ(Named("Preview frame").GetTransform().Size(), Vec2(170, 340));
     Shoot("transition_picture");
-    transition.SetPreviewForMatch(texture, {.isMystery = true});
+    picture.SetMystery(true);
+    transition.SetPreviewForMatch(texture, picture);
     EXPECT_TRUE(!IsShown("Preview") && IsShown("Emblem"));
 
     transition.SetHog(texture, 3, true);
