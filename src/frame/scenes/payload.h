@@ -10,9 +10,15 @@
 namespace Orvane {
 
 struct Payload {
-    Payload(std::string key, std::any value) : Key(std::move(key)), Value(std::move(value)) {}
-    // Texts are always kept as std::string.
-    Payload(std::string key, const char* text) : Payload(std::move(key), std::string(text)) {}
+    // Any kind of text is kept as a std::string.
+    template <class T>
+    Payload(std::string key, T value) : Key(std::move(key)) {
+        if constexpr (std::is_convertible_v<T, std::string_view>) {
+            Value = std::string(value);
+        } else {
+            Value = std::move(value);
+        }
+    }
 
     std::string Key;
     std::any Value;

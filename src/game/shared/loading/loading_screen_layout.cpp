@@ -33,7 +33,7 @@ void BuildBrand(Object& screen) {
 }
 
 Object& BuildNotice(Object& card, std::string name, const std::string& title, const std::string& body) {
-    auto& notice = Column(card, std::move(name), {.gap = Theme::cSmallGap});
+    auto& notice = Column(card, std::move(name), {.gap = Theme::cGap});
     Subheading(notice, title);
     Caption(notice, body);
     return notice;
