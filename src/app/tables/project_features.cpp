@@ -1,3 +1,4 @@
+#include "app/online/online_features_holder.h"
 #include "app/tables/tables.h"
 #include "data/downloader/downloader_feature.h"
 
@@ -8,6 +9,7 @@ using namespace Orvane;
 ContextInstallers ProjectFeatureTable() {
     ContextInstallers features;
     features.services.push_back(std::make_shared<DownloaderFeatureInstaller>());
+    features.services.push_back(std::make_shared<OnlineFeatureHolderInstaller>());
     return features;
 }
 

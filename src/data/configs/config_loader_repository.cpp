@@ -22,9 +22,13 @@ Engine::Task<> ConfigLoaderRepository::SaveAsync(Engine::CancellationToken token
     ConfigCrcs crcs;
     for (const auto& [configId, entry] : AppGameConfigs::Instance().ConfigsCache())
         crcs[configId] = entry.crc();
+    const auto isAnswered = std::make_shared<bool>(false);
     _online->ConfigsService().GetLatestConfigViaCDN(
-        std::move(crcs), _tasks.Guard(std::bind_front(&ConfigLoaderRepository::OnConfigsReceived, this)));
-    while (!_isReady) co_await Engine::NextFrame(token);
+        std::move(crcs), _tasks.Guard([this, isAnswered](int resCode, const auto* response) {
+            OnConfigsReceived(resCode, response);
+            *isAnswered = true;
+        }));
+    while (!*isAnswered) co_await Engine::NextFrame(token);
     AnalyticsManager::LeaveBreadcrumb("ConfigLoaderRepository_Loaded");
 }
 

@@ -18,7 +18,7 @@ class ConfigLoaderRepository final : public IConfigLoaderRepository {
 public:
     // Makes new accessors and fills them.
     Engine::Task<> LoadAsync(Engine::CancellationToken token) override;
-    // Only the first refresh waits for its answer. A failure is logged, and the old tables stay.
+    // Waits for the answer. A failure is logged, and the old tables stay.
     Engine::Task<> SaveAsync(Engine::CancellationToken token) override;
     bool IsReady() const override { return _isReady; }
 

@@ -1,6 +1,5 @@
 #include "online/transport/request.h"
 
-#include <charconv>
 #include <stdexcept>
 
 #include "engine/log/logger.h"
@@ -8,6 +7,7 @@
 #include "frame/app/app_single_point.h"
 #include "frame/time/time_data.h"
 #include "frame/utils/guid.h"
+#include "frame/utils/parse_int.h"
 #include "online/session/session_interface.h"
 #include "online/transport/http_transport_request.h"
 #include "online/transport/request_constants.h"
@@ -30,13 +30,8 @@ constexpr const char* cNoSessionToken = "placeholdervalueunsetbearer";
 constexpr std::int64_t cLatestServerTimeMs = 9'000'000'000'000;
 
 void LearnServerTime(const HttpHeaders& headers) {
-    const auto text = FindHeader(headers, RESPONSE_HEADER_SERVER_TIME);
-    if (!text) return;
-    std::int64_t unixMs = 0;
-    const char* end = text->data() + text->size();
-    const auto [stop, error] = std::from_chars(text->data(), end, unixMs);
-    if (error == std::errc() && stop == end && unixMs >= 0 && unixMs <= cLatestServerTimeMs)
-        TimeData::UpdateServerTime(unixMs);
+    const auto unixMs = ParseInt64(FindHeader(headers, RESPONSE_HEADER_SERVER_TIME).value_or(""));
+    if (unixMs && *unixMs >= 0 && *unixMs <= cLatestServerTimeMs) TimeData::UpdateServerTime(*unixMs);
 }
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include "data/localization/localization_manager.h"
 #include "engine/storage/files.h"
 #include "frame/storage/compression_utils.h"
+#include "support/data/game_data.h"
 #include "support/fake_online.h"
 #include "support/frame_fixture.h"
-#include "support/data/game_data.h"
 
 namespace Orvane {
 namespace {
@@ -52,16 +52,17 @@ struct ConfigLoaderRepositoryTest : FrameFixture {
         auto& item = *response.add_items();
         item.set_id(cTokens);
         item.set_payload(payload);
-        const bool isFirst = !repository->IsReady();
         auto refresh = repository->SaveAsync({});
         StepFrames(2);
-        EXPECT_NE(refresh.IsDone(), isFirst);
+        EXPECT_FALSE(refresh.IsDone());
         online->configs.serverCrcs = {{cTokens, 77}};
         online->configs.answer(code, &response);
         Await(std::move(refresh));
     }
 
-    static std::string Token() { return GameConfigsAccessor::Instance()->Tokens()->tokentypes().at(0).tokentypeid(); }
+    static std::string Token() {
+        return GameConfigsAccessor::Instance()->Tokens()->tokentypes().at(0).tokentypeid();
+    }
 
     const std::filesystem::path shipped = platform.folders.content / "resources/Configs/Game/2.txt";
     const std::filesystem::path downloaded = platform.folders.data / "Configs/Game/2";
@@ -99,7 +100,10 @@ TEST_F(ConfigLoaderRepositoryTest, TheFirstReadableOfOverrideDownloadAndShippedT
 }
 
 TEST_F(ConfigLoaderRepositoryTest, AFailedRefreshEndsAndKeepsTheOldTable) {
-    const std::pair<int, std::string> failures[] = {{500, CompressionUtils::CompressToZip(TokensTable("fresh"))}, {200, "not gzip"}, {200, CompressionUtils::CompressToZip(cNotATable)}};
+    const std::pair<int, std::string> failures[] = {
+        {500, CompressionUtils::CompressToZip(TokensTable("fresh"))},
+        {200, "not gzip"},
+        {200, CompressionUtils::CompressToZip(cNotATable)}};
     for (const auto& [code, payload] : failures) {
         Relaunch();
         log.Clear();
@@ -116,7 +120,8 @@ TEST_F(ConfigLoaderRepositoryTest, AMissingGameTableIsAskedForButAMissingClientT
     EXPECT_TRUE(GameConfigsAccessor::Instance()->Tokens()->tokentypes().empty());
     Refresh(200, "not gzip");
     EXPECT_EQ(online->configs.clientCrcs.at(cTokens), AppConfigsCacherConstants::cInvalidConfigCrc);
-    EXPECT_TRUE(log.Contains("configsCache '2' after update from server still has null data! In system 'GameConfigsAccessor'."));
+    EXPECT_TRUE(log.Contains(
+        "configsCache '2' after update from server still has null data! In system 'GameConfigsAccessor'."));
     Refresh(200, CompressionUtils::CompressToZip(TokensTable("fresh")));
     EXPECT_EQ(Token(), "fresh");
 
