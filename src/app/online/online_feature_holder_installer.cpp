@@ -5,7 +5,6 @@
 #include "data/profiles/pdata_loader_repository.h"
 #include "data/profiles/profiles_container.h"
 #include "data/profiles/profiles_manager.h"
-#include "ui/popups/popup_factory.h"
 
 namespace Tindra {
 
@@ -18,7 +17,6 @@ std::shared_ptr<IFeature> OnlineFeatureHolderInstaller::Create() {
         .i18NRepo = std::make_shared<Ci18NLoaderRepository>(),
         .profilesManager =
             std::make_shared<ProfilesManager>(pdataRepo, std::make_shared<ProfilesContainer>()),
-        .popupFactory = std::make_shared<PopupFactory>(),
         .assetsManager = std::make_shared<AssetsManager>(),
     };
     const auto feature = std::make_shared<OnlineFeaturesHolder>(services);
@@ -27,7 +25,6 @@ std::shared_ptr<IFeature> OnlineFeatureHolderInstaller::Create() {
     DI::Bind<IConfigLoaderRepository>(services.configRepo);
     DI::Bind<I18NLoaderRepository>(services.i18NRepo);
     DI::Bind<IPdataLoaderRepository>(pdataRepo);
-    DI::Bind<IPopupFactory>(services.popupFactory);
     DI::Bind<IAssetsManager>(services.assetsManager);
     DI::Bind<IOnlineFeaturesHolder>(feature);
     return feature;
@@ -39,7 +36,6 @@ void OnlineFeatureHolderInstaller::Dispose() {
     DI::Unbind<IPdataLoaderRepository>();
     DI::Unbind<IOnlineFeaturesHolder>();
     DI::Unbind<IProfilesManager>();
-    DI::Unbind<IPopupFactory>();
     DI::Unbind<IAssetsManager>();
 }
 

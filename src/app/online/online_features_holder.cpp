@@ -103,10 +103,11 @@ Task<> OnlineFeaturesHolder::InitializeInternal(CancellationToken token) {
     TechLoading(BATechLoadingStep::step_2_1_1_load_local_data);
     AnalyticsManager::LeaveBreadcrumb("OnlineFeaturesHolder_LoadConfigAndProfileFromDiskFinish");
 
-    co_await CheckMinAppVersion(_services.popupFactory, token);
-    co_await ShowPrivacyPolicyUpdateIfNeeded(_services.popupFactory, token);
+    if (_services.popupFactory) {
+        co_await CheckMinAppVersion(_services.popupFactory, token);
+        co_await ShowPrivacyPolicyUpdateIfNeeded(_services.popupFactory, token);
+    }
     co_await (IsOnlineTransport() ? StartOnlineAsync(token) : StartOfflineAsync(token));
-    SetAttributionData();
 }
 
 Task<> OnlineFeaturesHolder::DestroyAsync(CancellationToken) {
@@ -189,7 +190,7 @@ void OnlineFeaturesHolder::CreateHub() {
         AnalyticsManager::LeaveBreadcrumb("OnlineFeaturesHolder_OnlineStartUp");
     }
     DI::Bind<IOnline>(_online);
-    _serverWatch.emplace(*_online, *_services.popupFactory);
+    if (_services.popupFactory) _serverWatch.emplace(*_online, *_services.popupFactory);
     ForwardServerProfiles();
 }
 
@@ -208,18 +209,6 @@ void OnlineFeaturesHolder::ForwardServerProfiles() {
         [&profiles](const PDataGameBase& gameBase, auto) {
             profiles.ApplyServerGameBasePdata(std::make_shared<PDataGameBase>(gameBase));
         });
-}
-
-void OnlineFeaturesHolder::SetAttributionData() {
-    auto* tracker = AnalyticsManager::GetTracker<AttributionAnalyticsTracker>();
-    if (!tracker) return;
-    const auto copyToProfile = [this, tracker] {
-        if (const auto& found = tracker->Attributes())
-            _services.profilesManager->SetAttributionData(found->network, found->campaign, found->adgroup,
-                                                          found->creative);
-    };
-    _subscriptions += tracker->OnGetAttributes.Subscribe([copyToProfile](const auto&) { copyToProfile(); });
-    copyToProfile();
 }
 
 }  // namespace Tindra
