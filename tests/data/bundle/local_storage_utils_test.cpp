@@ -1,0 +1,23 @@
+#include "data/bundle/local_storage_utils.h"
+
+#include "data/bundle/bundle_error.h"
+#include "support/built_content.h"
+#include "support/frame_fixture.h"
+
+using namespace Testing;
+
+using LocalStorageUtilsTest = FrameFixture;
+
+TEST_F(LocalStorageUtilsTest, TellsAMissingBundleFromADamagedOne) {
+    const auto load = [](const std::filesystem::path& path) {
+        return Await(Orvane::LocalStorageUtils::GetBundleFromStreamingAsync(path, {}));
+    };
+    const auto shipped =
+        std::ranges::find_if(std::filesystem::recursive_directory_iterator(BuiltContent() / "MatchBundles"),
+                             [](const auto& entry) { return entry.path().extension() == "EXT"; });
+    EXPECT_NE(load(shipped->path()), nullptr);
+
+    platform.root.Write("content/damaged", "not a bundle");
+    EXPECT_THROW(load("damaged"), Tindra::BundleError);
+    EXPECT_EQ(load("missing"), nullptr);
+}
