@@ -12,10 +12,7 @@ TEST_F(LocalStorageUtilsTest, TellsAMissingBundleFromADamagedOne) {
     const auto load = [](const std::filesystem::path& path) {
         return Await(Orvane::LocalStorageUtils::GetBundleFromStreamingAsync(path, {}));
     };
-    const auto shipped =
-        std::ranges::find_if(std::filesystem::recursive_directory_iterator(BuiltContent() / "MatchBundles"),
-                             [](const auto& entry) { return entry.path().extension() == "EXT"; });
-    EXPECT_NE(load(shipped->path()), nullptr);
+    EXPECT_NE(load(BuiltContent() / "MatchBundles" / (PictureId("plain") + "_bundleAndroid_small")), nullptr);
 
     platform.root.Write("content/damaged", "not a bundle");
     EXPECT_THROW(load("damaged"), Tindra::BundleError);
