@@ -1,0 +1,52 @@
+// The values that the rewards window takes, besides a `PackDataPtr`, and that of the special-picture popup.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "config_game/config_reward.pb.h"
+#include "data/profiles/profile_types.h"
+#include "game/shared/inventory/item_chest.h"
+#include "game/shared/inventory/item_match.h"
+
+namespace Tindra {
+
+struct DailyMatchData {
+    std::string MatchTypeID;
+};
+
+struct MysteryMatchData {
+    std::string MatchTypeID;
+    // Receives the reward that is claimed. May be null.
+    Orvane::MatchProgressPtr MatchProgress;
+};
+
+struct TutorialData {
+    std::string MatchTypeID;
+};
+
+struct SignalChestData {
+    ItemChestPtr ChestItem;
+};
+
+struct SimpleRewardData {
+    MSConfigGame::Reward Reward;
+};
+
+// The caller has given the reward already; the window offers it once more, for an ad.
+struct ProgressChestRewardData {
+    MSConfigGame::Reward Reward;
+};
+
+struct CritterHuntLevelsRewardData {
+    MSConfigGame::Reward BaseReward;
+};
+
+struct CollectSpecialMatchData {
+    std::vector<ItemMatchPtr> Matches;
+    // The popup gives each picture as it shows it; otherwise that is the caller's business.
+    bool ApplyReward = false;
+    bool IsCritterHunt = false;
+};
+
+}  // namespace Tindra
