@@ -45,7 +45,7 @@ void Scenes::LoadNow(const std::string& name) {
         if (!object->IsKeptAcrossScenes()) object->Destroy();
     }
     Runtime::Current().Get<Stage>().FlushDestroyed();
-    _activeName = name;
+    if (const std::string left = std::exchange(_activeName, name); !left.empty()) OnUnloaded.Raise(left);
     builder(root);
     OnLoaded.Raise(name);
 }

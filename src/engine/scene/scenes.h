@@ -61,6 +61,8 @@ public:
 
     // With the scene's name, once it is built and before its first frame.
     Event<const std::string&> OnLoaded;
+    // Once its objects are gone, and before the next is built.
+    Event<const std::string&> OnUnloaded;
 
 private:
     const Builder& BuilderOf(const std::string& name) const;
