@@ -1,6 +1,8 @@
 #include "app/tables/tables.h"
 #include "data/profiles/profiles_manager_interface.h"
 #include "frame/locator/di.h"
+#include "game/catalogue/matches_provider.h"
+#include "game/shared/features/app_data_provider_interface.h"
 #include "online/online_interface.h"
 
 namespace Tindra {
@@ -15,11 +17,23 @@ Task<> SavePlayerDataAsync(CancellationToken token) {
     return profilesManager->SaveAsync(token);
 }
 
+std::optional<StartupPicture> PrepareStartupPicture(const std::string& matchId) {
+    auto* appDataProvider = DI::Get<IAppDataProvider>();
+    const auto picture =
+        appDataProvider ? appDataProvider->Matches()->GetMatchViewDataForKey(matchId) : nullptr;
+    if (!picture) return std::nullopt;
+    appDataProvider->SetSkipFirstSync(false);
+    // No ad is shown here, but the occasion counts as if the picture had been started from the library.
+    DI::Get<IProfilesManager>()->CanShowAds("interstitial_start_match", true);
+    return StartupPicture{.difficulty = picture->Difficulty(), .updatedAt = picture->UpdatedAt()};
+}
+
 }  // namespace
 
 GameHooks HookTable() {
     GameHooks hooks;
     hooks.savePlayerData = SavePlayerDataAsync;
+    hooks.prepareStartupPicture = PrepareStartupPicture;
     return hooks;
 }
 
