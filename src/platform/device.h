@@ -17,6 +17,7 @@ struct DeviceFacts {
     std::string appVersion;
     std::string model;
     std::string operatingSystem;
+    int sdkLevel = 0;  // Android's
     std::string processorType;
     int processorCount = 0;
     int processorMhz = 0;

@@ -36,6 +36,8 @@ bool Input::Apply(const InputEvent& event) {
     const bool isDown = std::ranges::find(_pressed, event.pointerId) != _pressed.end();
     switch (event.kind) {
         case Back: _frame.back = true; return true;
+        case Text:
+        case Erase: RunReporting("a typing handler", [&] { OnTyped.Raise(event); }); return false;
         case Wheel: _frame.wheel += event.wheel; break;
         case PointerDown:
             if (isDown) return false;

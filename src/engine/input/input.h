@@ -34,6 +34,8 @@ public:
     // Every event in turn. A pointer's up or cancel always follows a down of that pointer.
     Event<const InputEvent&> OnEvent;
     Event<> OnBack;
+    // Typing and erasing, which go nowhere else.
+    Event<const InputEvent&> OnTyped;
 
     void Tick(Phase phase) override;
 
@@ -45,7 +47,7 @@ private:
         Vec2 wheel{0};
     };
 
-    // False for an event that makes no sense in the present state.
+    // False for an event that goes no further, such as one that makes no sense in the present state.
     bool Apply(const InputEvent& event);
 
     std::vector<InputEvent> _queue;

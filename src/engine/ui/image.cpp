@@ -29,8 +29,11 @@ Shape ShadowOf(const Shape& shape, const Shadow& shadow) {
 
 Image::Image(const ImageStyle& style)
     : Graphic(style.color, true),
-      _shape{
-          .corners = style.corners, .gradient = style.gradient, .sprite = style.sprite, .fill = style.fill},
+      _shape{.corners = style.corners,
+             .gradient = style.gradient,
+             .sprite = style.sprite,
+             .blur = style.blur,
+             .fill = style.fill},
       _shadow(style.shadow),
       _fit(style.fit),
       _ringWidth(style.ringWidth) {

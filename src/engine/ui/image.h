@@ -30,6 +30,8 @@ struct ImageStyle {
     Fill fill;
     // Above zero, only a rim of this width is painted, in the image's colour.
     float ringWidth = 0;
+    // The edge fades over this distance on either side.
+    float blur = 0;
 };
 
 class Image : public Graphic {

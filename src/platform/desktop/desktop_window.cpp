@@ -133,7 +133,9 @@ std::optional<InputEvent> DesktopWindow::ToInput(const SDL_Event& event) {
         case SDL_FINGERUP:
             if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) return {};
             return FingerInput(event);
+        case SDL_TEXTINPUT: return InputEvent{.kind = Kind::Text, .text = event.text.text};
         case SDL_KEYDOWN:
+            if (event.key.keysym.sym == SDLK_BACKSPACE) return InputEvent{.kind = Kind::Erase};
             if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat != 0) return {};
             return InputEvent{.kind = Kind::Back};
         default: return {};

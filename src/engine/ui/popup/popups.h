@@ -10,7 +10,7 @@ namespace Engine {
 
 class Popups final : public System {
 public:
-    static constexpr int cSortOrder = 20000;
+    static constexpr int cSortOrder = 30'000;
     static constexpr const char* cDefaultQueue = "Default";
 
     static Popups& Current() { return Runtime::Current().Get<Popups>(); }

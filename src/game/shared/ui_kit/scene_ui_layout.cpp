@@ -1,10 +1,10 @@
 #include "engine/ui/blocks.h"
+#include "frame/scenes/sort_orders.h"
 #include "game/shared/ui_kit/physical_drag_threshold.h"
 #include "game/shared/ui_kit/popup_canvas.h"
 #include "game/shared/ui_kit/scene_ui.h"
 #include "game/shared/ui_kit/ui_fullscreen_fade.h"
 #include "ui/canvas/canvas_resizable_container.h"
-#include "ui/canvas/sort_orders.h"
 #include "ui/canvas/ui_tindra_canvas_controller.h"
 
 namespace Tindra {

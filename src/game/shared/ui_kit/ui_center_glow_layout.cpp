@@ -17,7 +17,7 @@ constexpr Vec2 cRaySize{0.5f, 0.06f};
 constexpr float cHaloSize = 0.45f;
 
 void AddRay(Object& rays, float degrees, Vec2 size, const Color& color) {
-    const Gradient fadeOut{.to = color.WithAlpha(0), .direction = {1, 0}};
+    const Gradient fadeOut{.to = color.WithAlpha(0)};
     Image& ray = Panel(rays, "Ray",
                        {.color = color.WithAlpha(cRayAlpha), .gradient = fadeOut, .corners = Theme::cRound});
     Transform& transform = Sized(ray, size).GetTransform();
