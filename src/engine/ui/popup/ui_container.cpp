@@ -4,12 +4,6 @@
 #include "engine/ui/canvas_group.h"
 
 namespace Engine {
-namespace {
-
-constexpr Seconds cShowDuration = 0.28s;
-constexpr Seconds cHideDuration = 0.18s;
-
-}  // namespace
 
 void UIContainer::OnCreate() {
     GetObject().FindOrAdd<CanvasGroup>();

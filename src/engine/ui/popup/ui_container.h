@@ -11,6 +11,9 @@ namespace Engine {
 // It starts hidden. A hidden container's object is inactive, and one that is hiding takes no more taps.
 class UIContainer final : public Component {
 public:
+    static constexpr Seconds cShowDuration{0.28};
+    static constexpr Seconds cHideDuration{0.18};
+
     // Paints the state, from 0 (hidden) to 1 (visible). The container fades the object by itself.
     using Look = std::function<void(float shown)>;
 
