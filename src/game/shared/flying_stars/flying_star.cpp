@@ -1,5 +1,7 @@
 #include "game/shared/flying_stars/flying_star.h"
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/tween/tween.h"
 #include "engine/ui/graphic.h"
 #include "platform/random.h"
