@@ -19,13 +19,13 @@ constexpr int cMapValueField = 2;
 }  // namespace
 
 std::string MessageToBytes(const ProtoMessage& message) {
-    std::string bytes;
+    std::string bytes(message.ByteSizeLong(), '\0');
     {
-        google::protobuf::io::StringOutputStream sink(&bytes);
+        google::protobuf::io::ArrayOutputStream sink(bytes.data(), static_cast<int>(bytes.size()));
         google::protobuf::io::CodedOutputStream stream(&sink);
         stream.SetSerializationDeterministic(true);
-        message.SerializeToCodedStream(&stream);
-    }  // The stream trims the string to its true length as it closes.
+        message.SerializeWithCachedSizes(&stream);
+    }  // The stream writes its last bytes as it closes.
     return bytes;
 }
 

@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "diru/diru.pb.h"
 #include "online/online_interface.h"
 #include "online/services/configs_service_interface.h"
+#include "online/services/diru_service_interface.h"
 #include "online/services/loc_service_interface.h"
 
 namespace Testing {
@@ -44,12 +46,54 @@ struct FakeLocService final : Orvane::ILocService {
     Callback answer;
 };
 
+struct FakeDiruService final : Orvane::IDiruService {
+    using Callback = Orvane::ResponseCallback<MSDiru::UpdateProfileResponse>;
+
+    void UpdateProfileCS(const MSDiru::UpdateProfileRequest& request, Callback callback) override {
+        uploads.push_back(request);
+        answer = std::move(callback);
+    }
+    const MSPData::PDataGameBase* PDataGameBase() const override { return nullptr; }
+    MOCK_METHOD(void, GetProfileCS, (), (override));
+    MOCK_METHOD(void, StartMatch,
+                (const MSDiru::StartMatchRequest&, Orvane::ResponseCallback<MSDiru::StartMatchResponse>),
+                (override));
+    MOCK_METHOD(void, CompleteMatch,
+                (const MSDiru::CompleteMatchRequest&,
+                 Orvane::ResponseCallback<MSDiru::CompleteMatchResponse>),
+                (override));
+    MOCK_METHOD(void, GetRecommendation,
+                (const MSDiru::GetRecommendationRequest&,
+                 Orvane::ResponseCallback<MSDiru::GetRecommendationResponse>),
+                (override));
+    MOCK_METHOD(void, EnterCompetition,
+                (const MSDiru::EnterCompetitionRequest&,
+                 Orvane::ResponseCallback<MSDiru::EnterCompetitionResponse>, std::int64_t),
+                (override));
+    MOCK_METHOD(void, CompleteCompetition,
+                (const MSDiru::CompleteCompetitionRequest&,
+                 Orvane::ResponseCallback<MSDiru::CompleteCompetitionResponse>, std::int64_t),
+                (override));
+    MOCK_METHOD(void, UpdateUserAvatar,
+                (const MSDiru::UpdateUserAvatarRequest&,
+                 Orvane::ResponseCallback<MSDiru::UpdateUserAvatarResponse>, std::int64_t),
+                (override));
+    MOCK_METHOD(void, GroupCreate,
+                (const MSDiru::GroupCreateRequest&, Orvane::ResponseCallback<MSDiru::GroupCreateResponse>,
+                 std::int64_t),
+                (override));
+
+    std::vector<MSDiru::UpdateProfileRequest> uploads;
+    Callback answer;
+};
+
 // `DI::Bind<IOnline>(fake)`.
 struct FakeOnline final : Orvane::IOnline {
     bool IsOfflineMode() const override { return isOfflineMode; }
     bool IsReady() const override { return isReady; }
     Orvane::IConfigsService& ConfigsService() override { return configs; }
     Orvane::ILocService& LocService() override { return loc; }
+    Orvane::IDiruService& DiruService() override { return diru; }
     void SetOfflineMode() override { isOfflineMode = true; }
 
     [[noreturn]] static void Missing() { throw std::logic_error("The fake online core has no such part"); }
@@ -58,7 +102,6 @@ struct FakeOnline final : Orvane::IOnline {
     Orvane::IProfileService& ProfileService() override { Missing(); }
     Orvane::IInvitesService& InvitesService() override { Missing(); }
     Orvane::IInvoicesService& InvoicesService() override { Missing(); }
-    Orvane::IDiruService& DiruService() override { Missing(); }
     Orvane::IAdsService& AdsService() override { Missing(); }
     Orvane::IInvoicesManager* InvoicesManager() override { Missing(); }
     bool IsStarted() const override { Missing(); }
@@ -72,6 +115,7 @@ struct FakeOnline final : Orvane::IOnline {
     bool isReady = true;
     FakeConfigsService configs;
     FakeLocService loc;
+    FakeDiruService diru;
 };
 
 }  // namespace Testing

@@ -17,6 +17,7 @@ using namespace Orvane;
 ProfilesManager& LoadPlayerData() {
     const auto profiles = std::make_shared<ProfilesManager>(std::make_shared<PdataLoaderRepository>(),
                                                             std::make_shared<ProfilesContainer>());
+    DI::Unbind<IProfilesManager>();
     DI::Bind<IProfilesManager>(profiles);
     profiles->LoadAsync({}).Result();
     return *profiles;

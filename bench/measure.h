@@ -1,0 +1,25 @@
+// Timing, and the report. Only ratios within one run are judged, so the machine's speed does not matter.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+#include "engine/core/seconds.h"
+
+namespace Bench {
+
+// The least processor time of several runs. `prepare` comes before each of them and is not timed.
+Engine::Seconds Measure(const std::function<void()>& work, const std::function<void()>& prepare = [] {});
+
+class Report final {
+public:
+    // Prints `measured` over `baseline` beside the most that it may be.
+    void Ratio(std::string_view what, Engine::Seconds measured, Engine::Seconds baseline, double limit);
+
+    bool IsWithinLimits() const { return _isWithinLimits; }
+
+private:
+    bool _isWithinLimits = true;
+};
+
+}  // namespace Bench
