@@ -1,6 +1,7 @@
 #include "ui/elements/ui_factory.h"
 
 #include "data/assets/assets_manager_interface.h"
+#include "engine/core/type_name.h"
 #include "frame/locator/di.h"
 
 namespace Orvane {

@@ -3,19 +3,11 @@
 
 #include <typeindex>
 
-#include "engine/core/type_name.h"
-#include "engine/scene/templates.h"
 #include "engine/scope/resolver.h"
 #include "engine/tasks/task.h"
 #include "ui/elements/ui_element.h"
 
 namespace Orvane {
-
-// The builder's object must carry a T.
-template <std::derived_from<UIElement> T>
-void RegisterElement(Engine::Templates::Builder builder) {
-    Engine::Templates::Current().Register(Engine::TypeName<T>(), std::move(builder));
-}
 
 class IUIFactory {
 public:

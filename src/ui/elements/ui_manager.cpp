@@ -1,5 +1,6 @@
 #include "ui/elements/ui_manager.h"
 
+#include "engine/core/type_name.h"
 #include "engine/log/logger.h"
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"

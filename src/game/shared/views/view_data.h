@@ -38,4 +38,9 @@ struct ViewData {
     std::function<void()> OnHideCallback;
 };
 
+// The name to register the view's layout function under.
+inline std::string ViewTemplate(const std::string& viewName) {
+    return "Views/" + viewName;
+}
+
 }  // namespace Tindra

@@ -2,6 +2,7 @@
 
 #include "engine/log/logger.h"
 #include "engine/scene/object.h"
+#include "engine/scene/templates.h"
 
 namespace Tindra {
 
@@ -11,15 +12,7 @@ namespace {
 
 const Logger cLog{"ViewFactory"};
 
-std::string TemplateOf(const std::string& viewName) {
-    return "Views/" + viewName;
-}
-
 }  // namespace
-
-void RegisterView(const std::string& name, Templates::Builder builder) {
-    Templates::Current().Register(TemplateOf(name), std::move(builder));
-}
 
 ViewBase* ViewFactory::SpawnView(const std::string& name, Object& parent) {
     ViewBase* view = Find(name);
@@ -38,7 +31,7 @@ ViewBase* ViewFactory::Find(const std::string& name) const {
 
 ViewBase* ViewFactory::Build(const std::string& name, Object& parent) {
     try {
-        Object& object = Templates::Current().Instantiate(TemplateOf(name), parent);
+        Object& object = Templates::Current().Instantiate(ViewTemplate(name), parent);
         object.SetName(name);
         return _viewPool.emplace_back(object.Get<ViewBase>()).Get();
     } catch (const std::exception& failure) {

@@ -3,13 +3,9 @@
 
 #include <vector>
 
-#include "engine/scene/templates.h"
 #include "game/shared/views/view_base.h"
 
 namespace Tindra {
-
-// The builder's object must carry a `ViewBase`.
-void RegisterView(const std::string& name, Engine::Templates::Builder builder);
 
 class ViewFactory final {
 public:

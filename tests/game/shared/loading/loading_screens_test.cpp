@@ -1,6 +1,3 @@
-#include "engine/render/image_codec.h"
-#include "engine/render/renderer.h"
-#include "engine/storage/files.h"
 #include "engine/ui/blocks.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/app/connection_state.h"
@@ -11,6 +8,7 @@
 #include "support/built_content.h"
 #include "support/data/game_data.h"
 #include "support/frame_fixture.h"
+#include "support/ui_probe.h"
 
 using namespace Engine;
 using namespace Orvane;
@@ -29,15 +27,6 @@ struct LoadingScreensTest : FrameFixture {
     static Object& Named(std::string_view name) { return *Stage::Root().FindChild(name); }
     static bool IsShown(std::string_view name) { return Named(name).IsActiveInHierarchy(); }
     static float Fill(std::string_view name) { return Named(name).Get<Slider>().Value(); }
-
-    // For looking at, when TINDRA_SHOTS names a folder.
-    static void Shoot(const std::string& name) {
-        const char* folder = std::getenv("TINDRA_SHOTS");
-        if (!folder) return;
-        StepFrames();
-        WriteFile(std::filesystem::path(folder) / (name + ".png"),
-                  EncodePng(Renderer::Current().Screenshot()));
-    }
 
     static void SetConnection(ConnectionState state) {
         CurrentConnectionState() = state;
@@ -68,9 +57,9 @@ TEST_F(LoadingScreensTest, TheConnectionPanelFollowsTheStateUntilTheGameIsOnline
     EXPECT_FALSE(IsShown("Connection problem"));
     SetConnection(NoInternet);
     EXPECT_TRUE(IsShown("No connection") && !IsShown("Reconnect"));
-    Shoot("no_connection");
+    SaveShot("no_connection");
     SetConnection(InternedConnectionEstablished);
-    Shoot("back_online");
+    SaveShot("back_online");
     Named("Reconnect").Get<Button>().OnClick.Raise();
     EXPECT_TRUE(!IsShown("No connection") && IsShown("Reconnect")) << "there is no online core to ask yet";
 
@@ -99,7 +88,7 @@ TEST_F(LoadingScreensTest, TheTransitionSlidesInOnceAndAShowStopsItsFade) {
     Advance(1s);
     EXPECT_TRUE(IsShownOnCanvas(Named("Holder")));
     EXPECT_EQ(Fill("Transition progress"), 0);
-    Shoot("transition");
+    SaveShot("transition");
     transition.HideLoading();
     Advance(0.35s);
     EXPECT_FALSE(IsShown("Transition"));
@@ -119,13 +108,13 @@ TEST_F(LoadingScreensTest, TheTransitionShowsItsOwnCopyOfAPreviewButNeverAMyster
     EXPECT_TRUE(IsShown("Preview") && !IsShown("Emblem"));
     EXPECT_EQ(texture.use_count(), 1);
     EXPECT_EQ(Named("Preview frame").GetTransform().Size(), Vec2(170, 340));
-    Shoot("transition_picture");
+    SaveShot("transition_picture");
     picture.SetMystery(true);
     transition.SetPreviewForMatch(texture, picture);
     EXPECT_TRUE(!IsShown("Preview") && IsShown("Emblem"));
 
     transition.SetHog(texture, 3, true);
-    Shoot("transition_pets");
+    SaveShot("transition_pets");
     transition.SetHog(texture, 3, false);
     EXPECT_TRUE(IsShown("Hog background") && IsShown("Preview") && !IsShown("Level") &&
                 !IsShown("Description"));
