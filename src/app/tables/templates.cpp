@@ -1,11 +1,22 @@
 #include "app/tables/tables.h"
+#include "game/shared/cells/ui_calendar.h"
+#include "game/shared/cells/ui_match.h"
+#include "game/shared/cells/ui_motivation_button.h"
 #include "game/shared/loading/scene_transition.h"
+#include "game/shared/main_screen/main_screen_parts.h"
+#include "game/shared/scroller/scroller_layout.h"
 
 namespace Tindra {
 
 std::vector<TemplateEntry> TemplateTable() {
     std::vector<TemplateEntry> templates;
     templates.push_back({SceneTransition::cPrefabName, BuildSceneTransition});
+    templates.push_back({MetaTemplates::cMatch, BuildMatchCell});
+    templates.push_back({MetaTemplates::cMotivationButton, BuildMotivationButton});
+    templates.push_back({MetaTemplates::cCalendarLight, BuildCalendarLight});
+    templates.push_back({MetaTemplates::cEmptyCell, BuildEmptyCell});
+    templates.push_back({MetaTemplates::cHeaderCell, BuildHeaderCell});
+    templates.push_back({MetaTemplates::cFooterCell, BuildFooterCell});
     return templates;
 }
 

@@ -1,8 +1,9 @@
 #include "game/shared/cells/match_origin.h"
 
-#include "config_game/config_match_types.pb.h"
+#include "config_game/config_matches_catalog.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "frame/analytics/analytics_names.h"
+#include "frame/analytics/analytics_values.h"
 #include "frame/analytics/orvane_analytics.h"
 #include "game/catalogue/view_data/match_view_data.h"
 
@@ -12,13 +13,13 @@ using namespace Orvane;
 
 std::string GetMatchPlacement(UIMatchContext context) {
     switch (context) {
-        case UIMatchContext::Recommended: return "recommended";
-        case UIMatchContext::Daily: return "daily_window";
-        case UIMatchContext::DailyNews: return "daily_news";
-        case UIMatchContext::DailyNotifier: return "daily_notifier";
-        case UIMatchContext::Pack: return "pack";
-        case UIMatchContext::Profile: return "profile";
-        default: return "regular";
+        case UIMatchContext::Recommended: return BAStartLevelPlacement::placement_recommended;
+        case UIMatchContext::Daily: return BAStartLevelPlacement::placement_daily_window;
+        case UIMatchContext::DailyNews: return BAStartLevelPlacement::placement_daily_news;
+        case UIMatchContext::DailyNotifier: return BAStartLevelPlacement::placement_daily_notifier;
+        case UIMatchContext::Pack: return BAStartLevelPlacement::placement_pack;
+        case UIMatchContext::Profile: return BAStartLevelPlacement::placement_profile;
+        default: return BAStartLevelPlacement::placement_regular;
     }
 }
 

@@ -79,15 +79,16 @@ void UIMatch::OnShown() {
     if (!match) return;
     _refs.marks.SyncMarksWithProgress(*match);
     _data->TrackMatchThatWasVisible();
-    _data->VisibleOnScreen = true;
+    _data->VisibleOnScreen = _isShown = true;
     ShowPreview();
     ShowMotivationButton(_data->ShowMotivationButton() && !match->IsMystery());
 }
 
 void UIMatch::OnHidden() {
+    // By now another cell may be showing the same data.
+    if (!std::exchange(_isShown, false)) return;
     ShowMotivationButton(false);
     StopPreview();
-    if (!_data) return;
     _data->CancelPreviewLoading();
     _data->VisibleOnScreen = false;
 }
@@ -128,8 +129,9 @@ void UIMatch::OnPointerClick(const PointerEvent& event) {
     } else if (auto* mainScreen = DI::Get<IMetaController>()) {
         mainScreen->StartMatchPaint(match, _origin, PreviewTexture());
     }
-    AnalyticsManager::LeaveBreadcrumb("click_match", {{"matchTypeID", match->MatchTypeID()},
-                                                      {"IsDailyMatch", match->IsMarkedAsThisDayDaily}});
+    AnalyticsManager::LeaveBreadcrumb("click_match",
+                                      MakeAnalyticsParams({{"matchTypeID", match->MatchTypeID()},
+                                                           {"IsDailyMatch", match->IsMarkedAsThisDayDaily}}));
 }
 
 void UIMatch::ShowPreview() {
@@ -173,7 +175,7 @@ void UIMatch::ShowMotivationButton(bool isShown) {
 }
 
 void UIMatch::Reset() {
-    if (_data && _data->VisibleOnScreen) OnHidden();
+    OnHidden();
     _refs.rootImage.Hide();
     _refs.debugLabel.SetText({});
     _data = nullptr;

@@ -69,6 +69,7 @@ private:
     Refs _refs;
     MatchScrollDataPtr _data;
     MatchOrigin _origin;
+    bool _isShown = false;
     bool _wasScrollingBeforePointerClick = false;
     Engine::Tween _appearTween;
     Engine::Handle<UIMotivationButton> _motivationButton;

@@ -3,6 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "frame/analytics/analytics_manager.h"
+#include "frame/analytics/analytics_values.h"
 #include "frame/analytics/orvane_analytics.h"
 
 namespace Tindra {
@@ -22,7 +23,7 @@ void UINewsTab::OnClickEvent() {
     if (_newsTypeId.empty()) return;
     AnalyticsManager::LeaveBreadcrumb("click_news_tab");
     if (!std::exchange(_newsClickedSentToAnalytics, true))
-        OrvaneAnalytics::UserActivity(_newsTypeId, "news_click");
+        OrvaneAnalytics::UserActivity(_newsTypeId, BAUserActivityAction::action_news_click);
 }
 
 void UINewsTab::OnStart() {
