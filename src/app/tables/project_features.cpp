@@ -1,6 +1,10 @@
 #include "app/online/online_features_holder.h"
 #include "app/tables/tables.h"
 #include "data/downloader/downloader_feature.h"
+#include "game/shared/features/app_data_provider.h"
+#include "game/shared/features/common_gameplay_feature.h"
+#include "game/shared/features/critter_hunt_feature.h"
+#include "game/shared/previews/preview_loader_feature.h"
 
 namespace Tindra {
 
@@ -10,6 +14,10 @@ ContextInstallers ProjectFeatureTable() {
     ContextInstallers features;
     features.services.push_back(std::make_shared<DownloaderFeatureInstaller>());
     features.services.push_back(std::make_shared<OnlineFeatureHolderInstaller>());
+    features.gameplay.push_back(std::make_shared<CommonGameplayFeatureInstaller>());
+    features.gameplay.push_back(std::make_shared<AppDataProviderFeatureInstaller>());
+    features.gameplay.push_back(std::make_shared<PreviewLoaderFeatureInstaller>());
+    features.gameplay.push_back(std::make_shared<CritterHuntFeatureInstaller>());
     return features;
 }
 

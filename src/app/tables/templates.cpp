@@ -5,6 +5,10 @@
 #include "game/shared/loading/scene_transition.h"
 #include "game/shared/main_screen/main_screen_parts.h"
 #include "game/shared/scroller/scroller_layout.h"
+#include "game/shared/rewards/ui_collect_special_match.h"
+#include "game/shared/rewards/ui_congratulations_window.h"
+#include "game/shared/rewards/ui_reward_tooltip.h"
+#include "game/shared/views/view_data.h"
 
 namespace Tindra {
 
@@ -17,6 +21,9 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({MetaTemplates::cEmptyCell, BuildEmptyCell});
     templates.push_back({MetaTemplates::cHeaderCell, BuildHeaderCell});
     templates.push_back({MetaTemplates::cFooterCell, BuildFooterCell});
+    templates.push_back({ViewTemplate(ViewData::Rewards), BuildCongratulationsWindow});
+    templates.push_back({ViewTemplate(ViewData::CollectSpecialMatch), BuildCollectSpecialMatch});
+    templates.push_back({UIRewardTooltip::cAssetKey, BuildRewardTooltip});
     return templates;
 }
 

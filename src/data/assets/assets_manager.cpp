@@ -26,7 +26,9 @@ Task<Asset> Fetch(std::string key, CancellationToken token) {
     if (!IsImage(Content().Catalogue().Find(key)->file))
         co_return Asset(std::make_shared<TextAsset>(std::move(bytes)));
 
-    auto texture = co_await Engine::DecodeTextureAsync(std::move(bytes), {}, {}, token);
+    // Most are shown shrunken, where fine lines would break up without mipmaps.
+    const Engine::TextureOptions options{.filter = Engine::TextureFilter::Mipmapped};
+    auto texture = co_await Engine::DecodeTextureAsync(std::move(bytes), options, {}, token);
     if (!texture) throw std::runtime_error("The asset " + key + " is not a readable image");
     co_return Asset(std::move(texture));
 }

@@ -1,0 +1,110 @@
+#include "game/shared/rewards/ui_collect_special_match.h"
+
+#include "engine/scene/object.h"
+#include "engine/tasks/waits.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/raw_image.h"
+#include "engine/ui/text.h"
+#include "frame/locator/di.h"
+#include "game/catalogue/matches_provider.h"
+#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/player_inventory.h"
+#include "game/shared/previews/preview_loader_interfaces.h"
+#include "game/shared/ui_kit/boom_confetti.h"
+#include "ui/elements/ui_button.h"
+
+namespace Tindra {
+namespace {
+
+using namespace Engine;
+using Orvane::DI;
+
+constexpr int cPopupId = 5200;
+
+constexpr Seconds cBeforeShow = 300ms;
+constexpr Seconds cAfterCollect = 900ms;
+
+constexpr Seconds cArrival = 0.5s;
+constexpr Seconds cDeparture = 0.6s;
+constexpr float cAwayScale = 0.2f;
+constexpr float cAwayTilt = 14;
+
+}  // namespace
+
+UICollectSpecialMatch::UICollectSpecialMatch(const Refs& refs)
+    : PopupBase(cPopupId, "collect_special_match"), _refs(refs) {}
+
+void UICollectSpecialMatch::Show(const ViewData& data) {
+    // First, so that a wrong request leaves no popup that cannot be closed.
+    _matchData = std::any_cast<CollectSpecialMatchData>(data.value);
+    PopupBase::Show(data);
+
+    _refs.titleText.SetKey(_matchData.IsCritterHunt ? "hog_receive_match_title" : "bonus_text");
+    _refs.bodyText.SetKey("hog_receive_match_body");
+    _refs.bodyText.GetObject().SetActive(_matchData.IsCritterHunt);
+
+    _presentation.Stop();
+    _presentation = ShowRewards();
+}
+
+Task<> UICollectSpecialMatch::ShowRewards() {
+    for (const ItemMatchPtr& item : std::vector(_matchData.Matches)) co_await ShowMatchReward(item);
+    Hide(0s);
+}
+
+Task<> UICollectSpecialMatch::ShowMatchReward(ItemMatchPtr item) {
+    _pictureLoad.Stop();
+    _pictureLoad = LinkPicture(item->Name());
+    if (_matchData.ApplyReward) Grant(item);
+
+    PlayReset();
+    co_await Delay(cBeforeShow);
+    PlayShow();
+    co_await WaitFor(_refs.collectButton.OnClick);
+    PlayCollect();
+    co_await Delay(cAfterCollect);
+}
+
+Task<> UICollectSpecialMatch::LinkPicture(std::string matchTypeID) {
+    _refs.matchToCollect.SetTexture(nullptr);
+    const auto picture = DI::Get<IAppDataProvider>()->Matches()->GetMatchViewDataForKey(matchTypeID);
+    if (!picture) co_return;
+    _refs.matchToCollect.SetTexture(
+        co_await DI::Get<IMatchPreviewLoader>()->LoadPreviewAsync(picture, DestroyToken()));
+}
+
+void UICollectSpecialMatch::Grant(const ItemMatchPtr& item) const {
+    const bool isCritterHunt = _matchData.IsCritterHunt;
+    PlayerInventory::Instance()->PutItem(item, true, isCritterHunt ? "hog_meta" : "cascade_event", {}, 0,
+                                         !isCritterHunt);
+}
+
+void UICollectSpecialMatch::PlayReset() {
+    _animation.Stop();
+    _refs.prize.SetAlpha(0);
+    _refs.prize.GetTransform().SetScale(cAwayScale);
+    _refs.prize.GetTransform().SetRotation(cAwayTilt);
+    _refs.collectButton.SetInteractable(false);
+}
+
+void UICollectSpecialMatch::PlayShow() {
+    Transform& prize = _refs.prize.GetTransform();
+    _animation = Sequence::Create(*this)
+                     .Chain(Tween::Scale(prize, 1, {cArrival, Ease::OutBack}))
+                     .Group(Tween::Rotation(prize, 0, {cArrival, Ease::OutBack}))
+                     .Group(Tween::Alpha(_refs.prize, 1, {cArrival / 2}));
+    _refs.collectButton.SetInteractable(true);
+    _refs.confetti.Boom();
+}
+
+void UICollectSpecialMatch::PlayCollect() {
+    Transform& prize = _refs.prize.GetTransform();
+    _animation.Complete();
+    _animation = Sequence::Create(*this)
+                     .Chain(Tween::Scale(prize, cAwayScale, {cDeparture, Ease::InBack}))
+                     .Group(Tween::Rotation(prize, -cAwayTilt, {cDeparture, Ease::InBack}))
+                     .Group(Tween::Alpha(_refs.prize, 0, {cDeparture, Ease::InQuint}));
+    _refs.collectButton.SetInteractable(false);
+}
+
+}  // namespace Tindra

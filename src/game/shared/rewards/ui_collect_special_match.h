@@ -1,0 +1,56 @@
+// Presents won pictures one after another, each until the player collects it.
+#pragma once
+
+#include "engine/tween/sequence.h"
+#include "game/shared/rewards/reward_requests.h"
+#include "game/shared/views/popup_base.h"
+
+namespace Engine {
+class RawImage;
+class Text;
+}  // namespace Engine
+namespace Orvane {
+class UIButton;
+}
+
+namespace Tindra {
+
+class BoomConfetti;
+
+// The view `ViewData::CollectSpecialMatch`, whose value is a `CollectSpecialMatchData`.
+class UICollectSpecialMatch final : public PopupBase {
+public:
+    struct Refs {
+        Engine::Text& titleText;
+        Engine::Text& bodyText;
+        // The frame around the picture, which is what moves.
+        Engine::CanvasGroup& prize;
+        Engine::RawImage& matchToCollect;
+        Orvane::UIButton& collectButton;
+        BoomConfetti& confetti;
+    };
+
+    explicit UICollectSpecialMatch(const Refs& refs);
+
+    void Show(const ViewData& data) override;
+
+private:
+    Engine::Task<> ShowRewards();
+    Engine::Task<> ShowMatchReward(ItemMatchPtr item);
+    Engine::Task<> LinkPicture(std::string matchTypeID);
+    void Grant(const ItemMatchPtr& item) const;
+
+    void PlayReset();
+    void PlayShow();
+    void PlayCollect();
+
+    Refs _refs;
+    CollectSpecialMatchData _matchData;
+    Engine::Task<> _presentation;
+    Engine::Task<> _pictureLoad;
+    Engine::Sequence _animation;
+};
+
+Engine::Object& BuildCollectSpecialMatch(Engine::Object& parent);
+
+}  // namespace Tindra

@@ -1,0 +1,47 @@
+#include "engine/ui/blocks.h"
+#include "game/shared/rewards/ui_collect_special_match.h"
+#include "game/shared/ui_kit/boom_confetti.h"
+#include "game/shared/ui_kit/ui_center_glow.h"
+#include "game/shared/views/view_frames.h"
+#include "ui/elements/ui_button.h"
+
+namespace Tindra {
+namespace {
+
+using namespace Engine;
+
+constexpr float cTitleGap = 4;
+constexpr float cStageHeight = 252;
+constexpr float cFrameSide = 220;
+constexpr float cGlowDiameter = 620;
+
+}  // namespace
+
+Object& BuildCollectSpecialMatch(Object& parent) {
+    const PopupParts popup = PopupView(parent);
+    BuildCenterGlow(popup.root, cGlowDiameter, Theme::cLightAccent);
+    BoomConfetti& confetti = BuildConfetti(popup.root);
+    popup.card.SetAsLastSibling();
+
+    Object& titles = Column(popup.card, "Titles", {.gap = cTitleGap});
+    Text& title = Label(titles, "Title", Theme::cHeading);
+    Text& body = Label(titles, "Body", Theme::cCaption, {.color = Theme::cMuted});
+
+    Object& stage = WithHeight(popup.card.AddChild("Stage"), cStageHeight);
+    Image& frame =
+        Panel(stage, "Prize",
+              {.color = Theme::cLightAccent, .corners = Theme::cCardCorners, .shadow = Theme::cSoftShadow});
+    Pin(Sized(frame, Vec2(cFrameSide)), Anchor::Center);
+    RawImage& picture = PictureBox(frame, "Picture", Theme::cCardCorners - Theme::cSmallGap);
+
+    popup.root.Add<UICollectSpecialMatch>(UICollectSpecialMatch::Refs{
+        .titleText = title,
+        .bodyText = body,
+        .prize = frame.GetObject().Add<CanvasGroup>(),
+        .matchToCollect = Stretch(picture, Theme::cSmallGap),
+        .collectButton = PrimaryButton<Orvane::UIButton>(popup.card, "Collect", "button_collect"),
+        .confetti = confetti});
+    return popup.root;
+}
+
+}  // namespace Tindra
