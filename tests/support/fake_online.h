@@ -103,7 +103,7 @@ struct FakeOnline final : Orvane::IOnline {
     Orvane::IInvitesService& InvitesService() override { Missing(); }
     Orvane::IInvoicesService& InvoicesService() override { Missing(); }
     Orvane::IAdsService& AdsService() override { Missing(); }
-    Orvane::IInvoicesManager* InvoicesManager() override { Missing(); }
+    Orvane::IInvoicesManager* InvoicesManager() override { return invoices; }
     bool IsStarted() const override { Missing(); }
     bool IsInitialized() const override { Missing(); }
     bool IsSessionTokenObtained() const override { Missing(); }
@@ -115,6 +115,7 @@ struct FakeOnline final : Orvane::IOnline {
     bool isReady = true;
     FakeConfigsService configs;
     FakeLocService loc;
+    Orvane::IInvoicesManager* invoices = nullptr;
     FakeDiruService diru;
 };
 

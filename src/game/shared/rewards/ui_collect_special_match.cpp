@@ -3,13 +3,12 @@
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "frame/locator/di.h"
 #include "game/catalogue/matches_provider.h"
+#include "game/shared/cells/ui_match.h"
 #include "game/shared/features/app_data_provider_interface.h"
 #include "game/shared/inventory/player_inventory.h"
-#include "game/shared/previews/preview_loader_interfaces.h"
 #include "game/shared/ui_kit/boom_confetti.h"
 #include "ui/elements/ui_button.h"
 
@@ -53,8 +52,7 @@ Task<> UICollectSpecialMatch::ShowRewards() {
 }
 
 Task<> UICollectSpecialMatch::ShowMatchReward(ItemMatchPtr item) {
-    _pictureLoad.Stop();
-    _pictureLoad = LinkPicture(item->Name());
+    LinkPicture(item->Name());
     if (_matchData.ApplyReward) Grant(item);
 
     PlayReset();
@@ -65,12 +63,13 @@ Task<> UICollectSpecialMatch::ShowMatchReward(ItemMatchPtr item) {
     co_await Delay(cAfterCollect);
 }
 
-Task<> UICollectSpecialMatch::LinkPicture(std::string matchTypeID) {
-    _refs.matchToCollect.SetTexture(nullptr);
+void UICollectSpecialMatch::LinkPicture(const std::string& matchTypeID) {
     const auto picture = DI::Get<IAppDataProvider>()->Matches()->GetMatchViewDataForKey(matchTypeID);
-    if (!picture) co_return;
-    _refs.matchToCollect.SetTexture(
-        co_await DI::Get<IMatchPreviewLoader>()->LoadPreviewAsync(picture, DestroyToken()));
+    _refs.matchToCollect.LinkWithData(std::make_shared<MatchScrollData>(picture, PopupName(), "none", false));
+
+    Transform& cell = _refs.matchToCollect.GetTransform();
+    const Vec2 fit = _refs.prize.GetTransform().Size() / cell.Size();
+    cell.SetScale(std::min(fit.x, fit.y));
 }
 
 void UICollectSpecialMatch::Grant(const ItemMatchPtr& item) const {

@@ -6,7 +6,6 @@
 #include "game/shared/views/popup_base.h"
 
 namespace Engine {
-class RawImage;
 class Text;
 }  // namespace Engine
 namespace Orvane {
@@ -16,6 +15,7 @@ class UIButton;
 namespace Tindra {
 
 class BoomConfetti;
+class UIMatch;
 
 // The view `ViewData::CollectSpecialMatch`, whose value is a `CollectSpecialMatchData`.
 class UICollectSpecialMatch final : public PopupBase {
@@ -23,9 +23,9 @@ public:
     struct Refs {
         Engine::Text& titleText;
         Engine::Text& bodyText;
-        // The frame around the picture, which is what moves.
+        // The room that the picture is fitted into, and which moves.
         Engine::CanvasGroup& prize;
-        Engine::RawImage& matchToCollect;
+        UIMatch& matchToCollect;
         Orvane::UIButton& collectButton;
         BoomConfetti& confetti;
     };
@@ -37,7 +37,7 @@ public:
 private:
     Engine::Task<> ShowRewards();
     Engine::Task<> ShowMatchReward(ItemMatchPtr item);
-    Engine::Task<> LinkPicture(std::string matchTypeID);
+    void LinkPicture(const std::string& matchTypeID);
     void Grant(const ItemMatchPtr& item) const;
 
     void PlayReset();
@@ -47,7 +47,6 @@ private:
     Refs _refs;
     CollectSpecialMatchData _matchData;
     Engine::Task<> _presentation;
-    Engine::Task<> _pictureLoad;
     Engine::Sequence _animation;
 };
 

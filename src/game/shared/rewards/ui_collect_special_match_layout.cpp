@@ -1,4 +1,5 @@
 #include "engine/ui/blocks.h"
+#include "game/shared/cells/ui_match.h"
 #include "game/shared/rewards/ui_collect_special_match.h"
 #include "game/shared/ui_kit/boom_confetti.h"
 #include "game/shared/ui_kit/ui_center_glow.h"
@@ -12,7 +13,7 @@ using namespace Engine;
 
 constexpr float cTitleGap = 4;
 constexpr float cStageHeight = 252;
-constexpr float cFrameSide = 220;
+constexpr float cPrizeSide = 220;
 constexpr float cGlowDiameter = 620;
 
 }  // namespace
@@ -28,17 +29,13 @@ Object& BuildCollectSpecialMatch(Object& parent) {
     Text& body = Label(titles, "Body", Theme::cCaption, {.color = Theme::cMuted});
 
     Object& stage = WithHeight(popup.card.AddChild("Stage"), cStageHeight);
-    Image& frame =
-        Panel(stage, "Prize",
-              {.color = Theme::cLightAccent, .corners = Theme::cCardCorners, .shadow = Theme::cSoftShadow});
-    Pin(Sized(frame, Vec2(cFrameSide)), Anchor::Center);
-    RawImage& picture = PictureBox(frame, "Picture", Theme::cCardCorners - Theme::cSmallGap);
+    Object& prize = Pin(Sized(stage.AddChild("Prize"), Vec2(cPrizeSide)), Anchor::Center);
 
     popup.root.Add<UICollectSpecialMatch>(UICollectSpecialMatch::Refs{
         .titleText = title,
         .bodyText = body,
-        .prize = frame.GetObject().Add<CanvasGroup>(),
-        .matchToCollect = Stretch(picture, Theme::cSmallGap),
+        .prize = prize.Add<CanvasGroup>(),
+        .matchToCollect = BuildMatchDisplay(prize),
         .collectButton = PrimaryButton<Orvane::UIButton>(popup.card, "Collect", "button_collect"),
         .confetti = confetti});
     return popup.root;

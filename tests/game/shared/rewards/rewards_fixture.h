@@ -1,7 +1,7 @@
 // A scene with views, flying stars, two counters and a chest opener.
 #pragma once
 
-#include "engine/scene/stage.h"
+#include "engine/scene/templates.h"
 #include "engine/ui/blocks.h"
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/consumables/ui_consumable.h"
@@ -22,8 +22,8 @@ protected:
     void OpenScene() {
         using namespace Engine;
         StartServices();
-        RegisterView(ViewData::Rewards, BuildCongratulationsWindow);
-        RegisterView(ViewData::CollectSpecialMatch, BuildCollectSpecialMatch);
+        Templates::Current().Register(ViewTemplate(ViewData::Rewards), BuildCongratulationsWindow);
+        Templates::Current().Register(ViewTemplate(ViewData::CollectSpecialMatch), BuildCollectSpecialMatch);
 
         scene = Object::Create("Scene");
         const SceneUi ui = BuildSceneUi(*scene);

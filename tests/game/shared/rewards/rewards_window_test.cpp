@@ -3,6 +3,7 @@
 #include "frame/time/time_data.h"
 #include "game/catalogue/daily_explorer_data_provider.h"
 #include "game/catalogue/matches_provider.h"
+#include "game/shared/cells/ui_match.h"
 #include "game/shared/inventory/item_builder.h"
 #include "pdata/match_info.pb.h"
 #include "pdata/pdata_wallet.pb.h"
@@ -215,7 +216,8 @@ TEST_F(RewardsWindowTest, ThePicturePopupCanGrantEachPictureAsItShowsIt) {
         Advance(1.5s);
         EXPECT_EQ(OwnedPictures(), shown);
         ASSERT_TRUE(
-            StepUntil([&] { return Named("Prize").FindInChildren<RawImage>()->GetTexture() != nullptr; }));
+            StepUntil([&] { return Named("Prize").FindInChildren<UIMatch>()->PreviewTexture() != nullptr; }));
+        Advance(1s);
         SaveShot("collect_picture");
         Tap("Collect");
     }
