@@ -1,5 +1,8 @@
 #include "support/fake_platform.h"
 
+#include "platform/desktop/file_remote_config.h"
+#include "platform/desktop/journal_trackers.h"
+
 namespace Testing {
 
 using namespace Platform;
@@ -16,9 +19,13 @@ FakePlatform::FakePlatform()
       opener(adapters.Install<IOpener, RecordingOpener>()),
       haptics(adapters.Install<IHaptics, RecordingHaptics>()),
       watchdog(adapters.Install<IWatchdog, FakeWatchdog>()),
+      ads(adapters.Install<IAdsSdk, FakeAds>()),
       http(adapters.Install<Engine::IHttpClient, FakeHttpClient>()),
       webSockets(adapters.Install<Engine::IWebSocketClient, FakeWebSocketClient>()),
       dns(adapters.Install<Engine::IDns, FakeDns>()) {
+    // These touch nothing but the data folder.
+    adapters.Install<IRemoteConfig, FileRemoteConfig>();
+    InstallJournalTrackers(adapters);
     for (const auto& folder : {folders.data, folders.cache, folders.content}) {
         std::filesystem::create_directory(folder);
     }

@@ -12,6 +12,7 @@
 #include "platform/simulated/switchable_reachability.h"
 #include "platform/simulated/virtual_clock.h"
 #include "platform/watchdog.h"
+#include "support/fake_ads.h"
 #include "support/fake_network.h"
 #include "support/temp_folder.h"
 
@@ -84,6 +85,7 @@ struct FakePlatform {
     Platform::RecordingOpener& opener;
     RecordingHaptics& haptics;
     FakeWatchdog& watchdog;
+    FakeAds& ads;
     FakeHttpClient& http;
     FakeWebSocketClient& webSockets;
     FakeDns& dns;

@@ -1,3 +1,4 @@
+#include "ads_analytics/ads/advertisement_manager.h"
 #include "app/bootstrap/bootstrap.h"
 #include "app/bootstrap/global_ticker_mono.h"
 #include "app/bootstrap/online_updater_mono.h"
@@ -12,6 +13,7 @@ using namespace Orvane;
 void BuildBootstrapScene(Object& root, const GameSetup& setup) {
     root.AddChild("AnalyticsManager")
         .Add<AnalyticsManager>(AnalyticsManager::Settings{.trackers = setup.trackers});
+    root.AddChild("AdvertisementManager").Add<AdvertisementManager>();
     root.AddChild("OnlineUpdater").Add<OnlineUpdaterMono>();
     auto& ticker = root.AddChild("GlobalTicker").Add<GlobalTickerMono>(setup.hooks.savePlayerData);
 

@@ -5,6 +5,7 @@
 #include "data/profiles/pdata_loader_repository.h"
 #include "data/profiles/profiles_container.h"
 #include "data/profiles/profiles_manager.h"
+#include "game/shared/ad_display/ad_display_service.h"
 
 namespace Tindra {
 
@@ -26,6 +27,7 @@ std::shared_ptr<IFeature> OnlineFeatureHolderInstaller::Create() {
     DI::Bind<I18NLoaderRepository>(services.i18NRepo);
     DI::Bind<IPdataLoaderRepository>(pdataRepo);
     DI::Bind<IAssetsManager>(services.assetsManager);
+    DI::Bind<IAdDisplayService>(std::make_shared<AdDisplayService>());
     DI::Bind<IOnlineFeaturesHolder>(feature);
     return feature;
 }
@@ -37,6 +39,7 @@ void OnlineFeatureHolderInstaller::Dispose() {
     DI::Unbind<IOnlineFeaturesHolder>();
     DI::Unbind<IProfilesManager>();
     DI::Unbind<IAssetsManager>();
+    DI::Unbind<IAdDisplayService>();
 }
 
 }  // namespace Tindra

@@ -1,5 +1,6 @@
 #include "app/online/online_features_holder.h"
 
+#include "ads_analytics/ads/ads_sdk_holder.h"
 #include "ads_analytics/ads/advertisement_manager_interface.h"
 #include "ads_analytics/trackers/attribution_analytics_tracker.h"
 #include "app/online/offline_labels.h"
@@ -72,6 +73,12 @@ void InitAnalyticsFields() {
     OrvaneAnalytics::SetProperties(app.UserID(), app.DeviceID(), app.Labels());
 }
 
+Task<> InitializeAdsSdk(CancellationToken token) {
+    const CompletionSource<> initialized;
+    AdsSdkHolder::Instance().Init(initialized);
+    return WithCancellation(initialized.GetTask(), token);
+}
+
 void InitAds() {
     if (auto* ads = DI::TryGet<IAdvertisementManager>())
         ads->StartUp(GameConfigsAccessor::Instance()->ConfigAdsTypes());
@@ -93,6 +100,7 @@ Task<> WaitForInternetConnection(CancellationToken token) {
 
 Task<> OnlineFeaturesHolder::InitializeInternal(CancellationToken token) {
     co_await _services.assetsManager->InitializeAsync();
+    co_await InitializeAdsSdk(token);
     AnalyticsManager::Initialize(/*isAttAuthorized=*/true);
     AnalyticsManager::LeaveBreadcrumb("OnlineFeaturesHolder_GdprFinish");
 

@@ -5,6 +5,7 @@
 #include "game/shared/features/common_gameplay_feature.h"
 #include "game/shared/features/critter_hunt_feature.h"
 #include "game/shared/previews/preview_loader_feature.h"
+#include "game/shared/remote_config/remote_config_manager.h"
 
 namespace Tindra {
 
@@ -18,6 +19,7 @@ ContextInstallers ProjectFeatureTable() {
     features.gameplay.push_back(std::make_shared<AppDataProviderFeatureInstaller>());
     features.gameplay.push_back(std::make_shared<PreviewLoaderFeatureInstaller>());
     features.gameplay.push_back(std::make_shared<CritterHuntFeatureInstaller>());
+    features.services.push_back(std::make_shared<RemoteConfigFeatureInstaller>());
     return features;
 }
 

@@ -28,7 +28,18 @@ Subscription EventSystem::Suspend() {
     return _suspensions.Subscribe([](bool& suspended) { suspended = true; });
 }
 
+Subscription EventSystem::MakeModal(const Object& overlay) {
+    return _modals.Subscribe([&overlay](const Object*& newest) { newest = &overlay; });
+}
+
+const Object* EventSystem::ModalOverlay() {
+    const Object* overlay = nullptr;
+    _modals.Raise(overlay);
+    return overlay;
+}
+
 bool EventSystem::IsSuspended() {
+    if (ModalOverlay()) return false;
     bool suspended = false;
     _suspensions.Raise(suspended);
     return suspended;
@@ -48,6 +59,7 @@ bool EventSystem::IsOverUi(Vec2 screenPoint) {
 }
 
 bool EventSystem::Admits(const RaycastHit& hit) {
+    if (const Object* overlay = ModalOverlay()) return hit.object && hit.object->IsInside(*overlay);
     bool admitted = !IsSuspended();
     _filters.Raise(hit.object.Get(), admitted);
     return admitted;

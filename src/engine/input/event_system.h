@@ -20,11 +20,14 @@ public:
 
     EventSystem();
 
-    // Each of these three holds for as long as the subscription is kept.
+    // Each of these four holds for as long as the subscription is kept.
     Subscription AddRaycaster(Raycaster raycaster);
     Subscription Restrict(Filter filter);
     // Switches the event system off. Presses under way are cancelled in the next frame.
     Subscription Suspend();
+    // For an overlay that is not the game's own: it alone gets the pointer, whatever suspends or restricts
+    // it.
+    Subscription MakeModal(const Object& overlay);
 
     bool IsSuspended();
 
@@ -51,6 +54,7 @@ private:
     };
 
     bool Admits(const RaycastHit& hit);
+    const Object* ModalOverlay();
     void Process(const InputEvent& input);
     void Press(Pointer& pointer);
     void Drag(Pointer& pointer);
@@ -61,6 +65,7 @@ private:
     Event<Vec2, std::vector<RaycastHit>&> _raycasters;
     Event<const Object*, bool&> _filters;
     Event<bool&> _suspensions;
+    Event<const Object*&> _modals;
     std::map<int, Pointer> _pointers;
     float _dragThreshold = 10;
     Subscription _input;

@@ -22,6 +22,10 @@ void Input::Tick(Phase phase) {
     _frame = {};
     OnFrameBegan.Raise();
     for (const InputEvent& event : std::exchange(_queue, {})) {
+        if (event.kind == InputEvent::Kind::Back && _backCaptures.HasHandlers()) {
+            RunReporting("a back key capture", [this] { _backCaptures.Raise(); });
+            continue;
+        }
         if (!Apply(event)) continue;
         // Losing the later events would leave a pointer down for good.
         RunReporting("an input handler", [&] {

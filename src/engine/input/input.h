@@ -18,6 +18,11 @@ public:
     // Lets go of every pointer without a tap or a click, as when the window loses the focus.
     void CancelPointers();
 
+    // While the subscription is kept, the back key goes to this handler and to nothing else.
+    Subscription CaptureBack(std::function<void()> handler) {
+        return _backCaptures.Subscribe(std::move(handler));
+    }
+
     // Where the mouse or a finger was last seen, in screen pixels from the bottom left.
     Vec2 PointerPosition() const { return _pointerPosition; }
 
@@ -54,6 +59,7 @@ private:
     std::vector<int> _pressed;
     Vec2 _pointerPosition{0};
     Frame _frame;
+    Event<> _backCaptures;
 };
 
 }  // namespace Engine

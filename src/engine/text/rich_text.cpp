@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "engine/core/html_color.h"
 #include "engine/text/icons.h"
 
 namespace Engine {
@@ -19,16 +20,6 @@ std::string_view FirstValue(std::string_view text) {
 std::string_view Attribute(std::string_view tag, std::string_view prefix) {
     const std::size_t start = tag.find(prefix);
     return start == std::string_view::npos ? "" : FirstValue(tag.substr(start + prefix.size()));
-}
-
-std::optional<Color> ParseColor(std::string_view value) {
-    constexpr std::pair<std::string_view, Color> cNamed[] = {
-        {"black", Color::Black()}, {"white", Color::White()}, {"red", {1, 0, 0}},
-        {"green", {0, 0.5f, 0}},   {"blue", {0, 0, 1}},       {"yellow", {1, 1, 0}}};
-    for (const auto& [name, color] : cNamed) {
-        if (name == value) return color;
-    }
-    return Color::Parse(value);
 }
 
 // "12", "80%", "+2" or "-2".
@@ -87,7 +78,7 @@ private:
         if (tag == "/b") return Pop(_bold);
         if (tag == "smallcaps") return Push<bool>(_smallCaps, true);
         if (tag == "/smallcaps") return Pop(_smallCaps);
-        if (tag.starts_with("color=")) return Push(_colors, ParseColor(Attribute(tag, "=")));
+        if (tag.starts_with("color=")) return Push(_colors, ParseHtmlColor(Attribute(tag, "=")));
         if (tag == "/color") return Pop(_colors);
         if (tag.starts_with("size=")) return Push(_sizes, ParseSize(Attribute(tag, "="), _baseSize));
         if (tag == "/size") return Pop(_sizes);

@@ -18,10 +18,13 @@ Vec2 WindowSize() {
 
 }  // namespace
 
-Vec2 CanvasScaler::ReferenceResolution() const {
+bool CanvasScaler::IsTabletWindow() {
     const Vec2 window = WindowSize();
-    return _reference.value_or(window.y / window.x > cTallestTablet ? Theme::cPhoneCanvas
-                                                                    : Theme::cTabletCanvas);
+    return window.y / window.x <= cTallestTablet;
+}
+
+Vec2 CanvasScaler::ReferenceResolution() const {
+    return _reference.value_or(IsTabletWindow() ? Theme::cTabletCanvas : Theme::cPhoneCanvas);
 }
 
 void CanvasScaler::SetReferenceResolution(Vec2 resolution) {

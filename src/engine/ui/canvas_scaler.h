@@ -11,6 +11,9 @@ namespace Engine {
 
 class CanvasScaler final : public Component {
 public:
+    // Whether the window is as squat as a tablet.
+    static bool IsTabletWindow();
+
     // Until one is set it is the theme's, for a phone or a tablet according to the window's shape.
     Vec2 ReferenceResolution() const;
     void SetReferenceResolution(Vec2 resolution);

@@ -71,6 +71,8 @@ void AppSettings::Read(const nlohmann::json& asset) {
     XConfigTag = asset.value("XConfigTag", XConfigTag);
     ServerType = asset.value("ServerType", ServerType);
     Scrambling = asset.value("Scrambling", Scrambling);
+    AttributionAppToken = asset.value("AttributionAppToken", AttributionAppToken);
+    SocialNetworkAppId = asset.value("SocialNetworkAppId", SocialNetworkAppId);
 }
 
 void AppSettings::Validate() {

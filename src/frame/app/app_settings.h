@@ -81,6 +81,8 @@ public:
     std::string XConfigTag;  // sent as "x-config-tag" unless empty
     eServerType ServerType = eServerType::Dev;
     ScramblingSettings Scrambling;
+    std::string AttributionAppToken;
+    std::string SocialNetworkAppId;
 
 private:
     void Read(const nlohmann::json& asset) override;

@@ -3,11 +3,14 @@
 #include "engine/net/beast_web_socket_client.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/net/folder_http_client.h"
+#include "platform/desktop/ads/placeholder_ads.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_folders.h"
 #include "platform/desktop/desktop_opener.h"
 #include "platform/desktop/desktop_reachability.h"
 #include "platform/desktop/encrypted_file_storage.h"
+#include "platform/desktop/file_remote_config.h"
+#include "platform/desktop/journal_trackers.h"
 #include "platform/desktop/logged_haptics.h"
 #include "platform/desktop/logged_watchdog.h"
 #include "platform/desktop/system_clock.h"
@@ -27,6 +30,9 @@ void InstallDesktopAdapters(Adapters& adapters, const DesktopOptions& options) {
     adapters.Install<IOpener, DesktopOpener>();
     adapters.Install<IHaptics, LoggedHaptics>();
     adapters.Install<IWatchdog, LoggedWatchdog>();
+    adapters.Install<IAdsSdk, PlaceholderAds>();
+    adapters.Install<IRemoteConfig, FileRemoteConfig>();
+    InstallJournalTrackers(adapters);
 
     auto& web = adapters.Install<Engine::IHttpClient, Engine::CurlHttpClient>();
     adapters.Install<Engine::IHttpClient, Engine::FolderHttpClient>(cBuiltInContentUrl, folders.content, web);

@@ -21,6 +21,14 @@ class AdDisplayService final : public IAdDisplayService {
 public:
     Engine::Task<bool> ShowPlacement(IAdPresenterData data,
                                      Engine::CancellationToken cancellationToken) override;
+
+    Engine::TaskScope& Tasks() { return _tasks; }
+
+private:
+    // Outlives its caller, so that the blackout is always taken away again.
+    Engine::Task<bool> PresentAsync(IAdPresenterData data);
+
+    Engine::TaskScope _tasks;
 };
 
 }  // namespace Tindra

@@ -44,6 +44,7 @@ void UIFullscreenFade::SwitchColor(Callback onComplete, Color target, bool hideA
 }
 
 void UIFullscreenFade::SetAtOnce(Color color, bool isShown) {
+    ++_fadeCount;
     _tween.Stop();
     _foreground.SetColor(color);
     _foreground.GetObject().SetActive(isShown);

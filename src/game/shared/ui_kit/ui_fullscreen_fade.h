@@ -17,6 +17,9 @@ public:
     void ShowBlackout(Callback onComplete, bool immediate = false);
     void RemoveBlackout(Callback onComplete, bool immediate = false, Engine::Seconds delay = {});
 
+    // Counts the fades begun, so that whoever showed the blackout can tell whether it is still theirs.
+    unsigned FadeCount() const { return _fadeCount; }
+
 private:
     void OnCreate() override;
     void SwitchColor(Callback onComplete, Engine::Color target, bool hideAfterwards, Engine::Seconds delay);
@@ -24,6 +27,7 @@ private:
 
     Engine::Image& _foreground;
     Engine::Tween _tween;
+    unsigned _fadeCount = 0;
 };
 
 }  // namespace Tindra
