@@ -7,7 +7,7 @@ namespace Engine {
 
 void InputField::SetText(std::string text) {
     _text = std::move(text);
-    _label.SetText(_text + "|");
+    _label.SetText(_text + "_");
 }
 
 void InputField::OnEnable() {
