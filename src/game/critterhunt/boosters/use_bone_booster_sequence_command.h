@@ -1,0 +1,34 @@
+// Throws as many bones as a level's start allows, one after another, from the HUD's bone widget.
+#pragma once
+
+#include "frame/commands/command.h"
+
+namespace Orvane {
+class IUIManager;
+}
+
+namespace Tindra {
+
+class IBoostersService;
+class ILevelConfigProvider;
+
+struct UseBoneBoostersData {
+    bool IgnorePlayShowAnimation = false;
+    bool IgnorePlayHideAnimation = false;
+};
+
+class UseBoneBoosterSequenceCommand final : public Orvane::IAsyncCommandT<UseBoneBoostersData> {
+public:
+    UseBoneBoosterSequenceCommand(ILevelConfigProvider& configProvider, IBoostersService& boostersService,
+                                  Orvane::IUIManager& uiManager)
+        : _configProvider(configProvider), _boostersService(boostersService), _uiManager(uiManager) {}
+
+    Engine::Task<> ExecuteAsync(UseBoneBoostersData data, Engine::CancellationToken token) override;
+
+private:
+    ILevelConfigProvider& _configProvider;
+    IBoostersService& _boostersService;
+    Orvane::IUIManager& _uiManager;
+};
+
+}  // namespace Tindra

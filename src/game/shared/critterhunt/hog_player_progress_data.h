@@ -1,0 +1,58 @@
+// What is saved of a player's way through the hidden-pet mode: levels, the level under way, tutorials.
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "engine/core/ordered_map.h"
+
+namespace Tindra {
+
+// The health of a level that cannot be lost.
+constexpr int cInfiniteHealth = -1;
+constexpr const char* cMainTutorialId = "MainTutorial";
+
+struct LevelProgressData {
+    int MissedClicks = 0;
+    std::set<int> FoundPetIds;
+    std::set<int> HighlightedPetIds;
+
+    void Reset() { *this = {}; }
+    void RestoreHealth() { MissedClicks = 0; }
+    // A file may hold ids from before the level was made smaller.
+    int CountFoundAmong(int itemsCount) const;
+};
+
+struct HogLevelData {
+    // The number of levels completed, which goes on growing when the levels repeat.
+    int CurrentLevelIndex = 0;
+    LevelProgressData ProgressData;
+
+    void NextLevel();
+    void RestartLevel() { ProgressData.Reset(); }
+    void ResetIfTutorialNotCompleted() { ProgressData.Reset(); }
+    void LoseHealth() { ++ProgressData.MissedClicks; }
+    void RestoreHealth() { ProgressData.RestoreHealth(); }
+    void ResetLevelProgressIfHealthIsZero(int health);
+};
+
+struct HogTutorialProgressData {
+    Engine::OrderedMap<std::string, bool> Flags;
+
+    void CompleteTutorial(const std::string& tutorialId) { Flags[tutorialId] = true; }
+    void Reset() { Flags.clear(); }
+};
+
+struct HogPlayerProgressData {
+    Tindra::HogLevelData HogLevelData;
+    Tindra::HogTutorialProgressData HogTutorialProgressData;
+
+    // Leaves the level index alone.
+    void ResetIfTutorialNotCompleted();
+
+    // A null counts as a missing key. Malformed text throws.
+    static HogPlayerProgressData FromJson(std::string_view text);
+    std::string ToJson() const;
+};
+
+}  // namespace Tindra
