@@ -1,15 +1,16 @@
 # The commands a person types. The build itself is CMake's: see CMakePresets.json.
-.PHONY: help play build test format lint bench clean packages
+.PHONY: help play play-online build test format lint bench clean packages
 BIN := build/release/bin
 
 help:
-	@echo "make play     install what is missing, build and open the game"
-	@echo "make test     build with the sanitizers and run every test"
-	@echo "make build    put the optimised programs in $(BIN)/"
-	@echo "make bench    run the benchmarks"
-	@echo "make format   format the sources"
-	@echo "make lint     run clang-tidy"
-	@echo "make clean    remove everything that was built"
+	@echo "make play         install what is missing, build and open the game"
+	@echo "make play-online  the same, against a local server that runs as long as the game"
+	@echo "make test         build with the sanitizers and run every test"
+	@echo "make build        put the optimised programs in $(BIN)/"
+	@echo "make bench        run the benchmarks"
+	@echo "make format       format the sources"
+	@echo "make lint         run clang-tidy"
+	@echo "make clean        remove everything that was built"
 
 packages:
 	@scripts/install-packages
@@ -20,6 +21,12 @@ build/%/build.ninja: | packages
 play: packages build/release/build.ninja
 	cmake --build --preset release --target tindra
 	$(BIN)/tindra
+
+# Its player is kept apart from the offline one, whom the server does not know.
+play-online: packages build/release/build.ninja
+	cmake --build --preset release --target tindra tindra-backend
+	scripts/with-backend $(BIN)/tindra-backend --data-dir build/online/server -- \
+	    $(BIN)/tindra --data-dir build/online/player
 
 build: packages build/release/build.ninja
 	cmake --build --preset release

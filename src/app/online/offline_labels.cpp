@@ -5,6 +5,7 @@
 #include "frame/storage/player_prefs_keys.h"
 #include "frame/time/time_data.h"
 #include "frame/utils/parse_int.h"
+#include "game/shared/inventory/token_ids.h"
 
 namespace Tindra {
 namespace {
@@ -37,9 +38,9 @@ std::vector<std::string> CreateOfflineLabels(const IProfilesManager& profiles) {
             if (*createdAt > now - below.count()) labels.emplace_back(label);
         }
     }
-    if (profiles.GetTokenCount("no_inter_ads") != 0 || profiles.GetTokenCount("no_ads") != 0)
+    if (profiles.GetTokenCount(TokenIds::cNoInterAds) != 0 || profiles.GetTokenCount(TokenIds::cNoAds) != 0)
         labels.emplace_back("no_ads_users_0");
-    if (std::max(profiles.GetTokenCount("cons_hint"), profiles.GetTokenCount("cons_wand")) >=
+    if (std::max(profiles.GetTokenCount(TokenIds::cHint), profiles.GetTokenCount(TokenIds::cWand)) >=
         cHighCurrencyCount)
         labels.emplace_back("high_currency_users_0");
     return labels;

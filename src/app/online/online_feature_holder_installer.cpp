@@ -6,6 +6,7 @@
 #include "data/profiles/profiles_container.h"
 #include "data/profiles/profiles_manager.h"
 #include "game/shared/ad_display/ad_display_service.h"
+#include "ui/popups/popup_factory.h"
 
 namespace Tindra {
 
@@ -18,6 +19,7 @@ std::shared_ptr<IFeature> OnlineFeatureHolderInstaller::Create() {
         .i18NRepo = std::make_shared<Ci18NLoaderRepository>(),
         .profilesManager =
             std::make_shared<ProfilesManager>(pdataRepo, std::make_shared<ProfilesContainer>()),
+        .popupFactory = std::make_shared<PopupFactory>(),
         .assetsManager = std::make_shared<AssetsManager>(),
     };
     const auto feature = std::make_shared<OnlineFeaturesHolder>(services);
@@ -26,6 +28,7 @@ std::shared_ptr<IFeature> OnlineFeatureHolderInstaller::Create() {
     DI::Bind<IConfigLoaderRepository>(services.configRepo);
     DI::Bind<I18NLoaderRepository>(services.i18NRepo);
     DI::Bind<IPdataLoaderRepository>(pdataRepo);
+    DI::Bind<IPopupFactory>(services.popupFactory);
     DI::Bind<IAssetsManager>(services.assetsManager);
     DI::Bind<IAdDisplayService>(std::make_shared<AdDisplayService>());
     DI::Bind<IOnlineFeaturesHolder>(feature);
@@ -38,6 +41,7 @@ void OnlineFeatureHolderInstaller::Dispose() {
     DI::Unbind<IPdataLoaderRepository>();
     DI::Unbind<IOnlineFeaturesHolder>();
     DI::Unbind<IProfilesManager>();
+    DI::Unbind<IPopupFactory>();
     DI::Unbind<IAssetsManager>();
     DI::Unbind<IAdDisplayService>();
 }

@@ -111,10 +111,8 @@ Task<> OnlineFeaturesHolder::InitializeInternal(CancellationToken token) {
     TechLoading(BATechLoadingStep::step_2_1_1_load_local_data);
     AnalyticsManager::LeaveBreadcrumb("OnlineFeaturesHolder_LoadConfigAndProfileFromDiskFinish");
 
-    if (_services.popupFactory) {
-        co_await CheckMinAppVersion(_services.popupFactory, token);
-        co_await ShowPrivacyPolicyUpdateIfNeeded(_services.popupFactory, token);
-    }
+    co_await CheckMinAppVersion(_services.popupFactory, token);
+    co_await ShowPrivacyPolicyUpdateIfNeeded(_services.popupFactory, token);
     co_await (IsOnlineTransport() ? StartOnlineAsync(token) : StartOfflineAsync(token));
 }
 
@@ -198,7 +196,7 @@ void OnlineFeaturesHolder::CreateHub() {
         AnalyticsManager::LeaveBreadcrumb("OnlineFeaturesHolder_OnlineStartUp");
     }
     DI::Bind<IOnline>(_online);
-    if (_services.popupFactory) _serverWatch.emplace(*_online, *_services.popupFactory);
+    _serverWatch.emplace(*_online, *_services.popupFactory);
     ForwardServerProfiles();
 }
 

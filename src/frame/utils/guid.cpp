@@ -7,7 +7,10 @@
 namespace Orvane {
 
 std::string NewGuid() {
-    auto& random = Platform::Get<Platform::IRandom>();
+    return NewGuid(Platform::Get<Platform::IRandom>());
+}
+
+std::string NewGuid(Platform::IRandom& random) {
     const std::uint64_t high = random.NextBits();
     const std::uint64_t low = random.NextBits();
     return fmt::format("{:08x}-{:04x}-4{:03x}-{:04x}-{:012x}", high >> 32, (high >> 16) & 0xFFFF,

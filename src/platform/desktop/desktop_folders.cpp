@@ -34,11 +34,11 @@ fs::path MakeWritable(const fs::path& folder) {
     return fs::canonical(folder);
 }
 
+}  // namespace
+
 fs::path ContentBesideProgram() {
     return fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
 }
-
-}  // namespace
 
 Folders MakeDesktopFolders(const fs::path& dataDir, const fs::path& contentDir) {
     return {

@@ -9,4 +9,6 @@ namespace Platform {
 // "content" beside the folder of the program.
 Folders MakeDesktopFolders(const std::filesystem::path& dataDir, const std::filesystem::path& contentDir);
 
+std::filesystem::path ContentBesideProgram();
+
 }  // namespace Platform
