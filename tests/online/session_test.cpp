@@ -63,10 +63,12 @@ TEST_F(SessionTest, ARefusedSignInIsReportedNotRepeated) {
 TEST_F(SessionTest, AnUnknownSocialIdentityLeavesTheAccountAlone) {
     SignIn();
     const std::string deviceToken = StoredDeviceToken();
+    // The device's sign-in overtakes the social one, and must not be taken for it.
+    server->Inject(cAuthenticate, {});
     server->Inject(cAuthenticate, {.code = 601});
-    online->SessionService().RefreshSession();
     online->LoginService().Authenticate(
         "", {.SocialType = "facebook", .SocialUserID = "7", .SocialToken = "secret"});
+    online->SessionService().RefreshSession();
     EXPECT_EQ(AwaitFailure(), 601);
     Settle();
 

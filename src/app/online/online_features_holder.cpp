@@ -80,7 +80,7 @@ Task<> InitializeAdsSdk(CancellationToken token) {
 }
 
 void InitAds() {
-    if (auto* ads = DI::TryGet<IAdvertisementManager>())
+    if (auto* ads = DI::Get<IAdvertisementManager>())
         ads->StartUp(GameConfigsAccessor::Instance()->ConfigAdsTypes());
     AnalyticsManager::LeaveBreadcrumb("OnlineFeaturesHolder_AdsStart");
 }
@@ -114,6 +114,7 @@ Task<> OnlineFeaturesHolder::InitializeInternal(CancellationToken token) {
     co_await CheckMinAppVersion(_services.popupFactory, token);
     co_await ShowPrivacyPolicyUpdateIfNeeded(_services.popupFactory, token);
     co_await (IsOnlineTransport() ? StartOnlineAsync(token) : StartOfflineAsync(token));
+    SetAttributionData();
 }
 
 Task<> OnlineFeaturesHolder::DestroyAsync(CancellationToken) {
@@ -215,6 +216,18 @@ void OnlineFeaturesHolder::ForwardServerProfiles() {
         [&profiles](const PDataGameBase& gameBase, auto) {
             profiles.ApplyServerGameBasePdata(std::make_shared<PDataGameBase>(gameBase));
         });
+}
+
+void OnlineFeaturesHolder::SetAttributionData() {
+    auto* tracker = AnalyticsManager::GetTracker<AttributionAnalyticsTracker>();
+    if (!tracker) return;
+    const auto copyToProfile = [this, tracker] {
+        if (const auto& found = tracker->Attributes())
+            _services.profilesManager->SetAttributionData(found->network, found->campaign, found->adgroup,
+                                                          found->creative);
+    };
+    _subscriptions += tracker->OnGetAttributes.Subscribe([copyToProfile](const auto&) { copyToProfile(); });
+    copyToProfile();
 }
 
 }  // namespace Tindra
