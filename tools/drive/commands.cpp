@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "drive/arguments.h"
+#include "drive/paint.h"
 #include "drive/player.h"
 #include "drive/sight.h"
 #include "engine/input/event_system.h"
@@ -157,6 +158,7 @@ constexpr Command cCommands[] = {
     {"hold", "X Y SECONDS", "rest a finger on a point", Hold},
     {"drag", "X1 Y1 X2 Y2 SECONDS", "move a finger and lift it", Drag},
     {"pinch", "X Y FACTOR", "spread two fingers (above 1) or close them", Pinch},
+    {"paint", "N | all", "colour that many fragments of the open picture, or all that are left", Paint},
     {"back", "", "press the back key", Back},
     {"focus", "on|off", "give or take the focus", Focus},
     {"pause", "on|off", "send the game to the background, or bring it back", Pause},

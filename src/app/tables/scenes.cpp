@@ -1,6 +1,7 @@
 #include "app/bootstrap/bare_scene.h"
 #include "app/tables/tables.h"
 #include "frame/scenes/scene_names.h"
+#include "game/colouring/scene/core_scene.h"
 
 namespace Tindra {
 
@@ -10,6 +11,7 @@ std::vector<SceneEntry> SceneTable() {
     std::vector<SceneEntry> scenes;
     scenes.push_back({cSceneEmpty, BuildBareScene});
     scenes.push_back({cSceneMeta, BuildBareScene});
+    scenes.push_back({cSceneCore, BuildCoreScene, CoreSceneFeatures()});
     return scenes;
 }
 

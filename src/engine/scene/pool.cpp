@@ -54,6 +54,13 @@ void Pool::Despawn(Object& object) {
     ticket->pool->_idle[ticket->templateName].emplace_back(object);
 }
 
+int Pool::SpawnedCount(const std::string& templateName) const {
+    return static_cast<int>(std::ranges::count_if(_instances, [&](const Handle<Object>& object) {
+        const Ticket* ticket = object ? object->Find<Ticket>() : nullptr;
+        return ticket && ticket->isOut && ticket->templateName == templateName;
+    }));
+}
+
 void Pool::DespawnAll() {
     std::erase(_instances, nullptr);
     for (const auto& object : std::vector(_instances)) Despawn(*object);

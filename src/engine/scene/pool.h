@@ -35,6 +35,8 @@ public:
     // that no pool spawned is destroyed.
     static void Despawn(Object& object);
     void DespawnAll();
+    // How many instances of the template are out of the pool.
+    int SpawnedCount(const std::string& templateName) const;
 
 private:
     class Ticket;

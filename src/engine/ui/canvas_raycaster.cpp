@@ -69,7 +69,7 @@ void Raycast(Vec2 point, std::vector<RaycastHit>& hits) {
     std::ranges::reverse(drawables);
     for (Drawable* drawable : drawables) {
         const auto* canvas = dynamic_cast<Canvas*>(drawable);
-        if (!canvas || !canvas->DrawsItself()) continue;
+        if (!canvas || canvas->GetSpace() != DrawSpace::Screen || !canvas->DrawsItself()) continue;
         Object& root = canvas->GetObject();
         if (!GroupState::Of(&root).blocksRaycasts) continue;
 

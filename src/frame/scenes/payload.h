@@ -38,6 +38,12 @@ public:
     bool Contains(std::string_view key) const { return _entries.contains(key); }
     std::size_t Count() const { return _entries.size(); }
 
+    template <class T>
+    bool Holds(std::string_view key) const {
+        const auto found = _entries.find(key);
+        return found != _entries.end() && found->second.Value.type() == typeid(T);
+    }
+
     // Null when the key is absent. A value of another type is a mistake, and throws std::bad_any_cast.
     template <class T>
     const T* Find(std::string_view key) const {

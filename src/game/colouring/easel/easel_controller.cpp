@@ -11,7 +11,7 @@
 #include "game/colouring/scene/core_controller.h"
 #include "game/colouring/scene/core_pool_factory.h"
 #include "game/colouring/scene/haptic_controller.h"
-#include "pdata/pdata_wallet.pb.h"
+#include "pdata/match_info.pb.h"
 
 namespace Tindra {
 namespace {
@@ -65,7 +65,7 @@ void EaselController::Init(Orvane::MatchProgressPtr matchProgress, PictureBundle
     _refs.foregroundController.Setup(size, *_fragmentTextureCache, _fragments, _colorGroups, paintingMode);
 
     Keep(CoreController::OnColorSelectRequested().Subscribe(
-        [this](const ColorGroup& group, const void*) { SelectColorIndex(group.Index()); }));
+        [this](const ColorGroup& group) { SelectColorIndex(group.Index()); }));
     Keep(CoreController::OnWinStateRequest().Subscribe(
         [this](EaselController&) { _refs.collidersRoot.SetActive(false); }));
 

@@ -4,7 +4,7 @@
 
 #include "frame/analytics/orvane_analytics.h"
 #include "game/colouring/scene/core_controller.h"
-#include "pdata/pdata_wallet.pb.h"
+#include "pdata/match_info.pb.h"
 
 namespace Tindra {
 namespace {

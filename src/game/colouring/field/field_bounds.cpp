@@ -29,7 +29,9 @@ constexpr float cLookAtZoomPercent = 0.1f;
 }  // namespace
 
 FieldBounds::FieldBounds(Refs refs)
-    : _refs(refs), _zoomActivity(BAValue::action_camera_zoom), _moveActivity(BAValue::action_camera_move) {}
+    : _refs(refs),
+      _zoomActivity(BAUserActivityAction::action_camera_zoom),
+      _moveActivity(BAUserActivityAction::action_camera_move) {}
 
 void FieldBounds::Setup(Vec2i textureSize) {
     Keep(CoreController::OnWinStateRequest().Subscribe([this](EaselController&) {

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "frame/analytics/analytics_manager.h"
+#include "frame/analytics/analytics_values.h"
 #include "game/colouring/easel/fragment_collider.h"
 
 namespace Tindra {
@@ -25,7 +26,8 @@ constexpr LayerMask cTargetLayer = 1U << FragmentCollider::cLayer;
 
 }  // namespace
 
-InputController::InputController(Refs refs) : _refs(refs), _longTapActivity(BAValue::action_long_tap) {}
+InputController::InputController(Refs refs)
+    : _refs(refs), _longTapActivity(BAUserActivityAction::action_long_tap) {}
 
 float InputController::CmToPixels(float cm) {
     return Screen::Current().Dpi() * cm / cInchToCm;

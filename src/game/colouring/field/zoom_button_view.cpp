@@ -17,7 +17,9 @@ constexpr Seconds cFadeDuration = 0.2s;
 }  // namespace
 
 ZoomButtonView::ZoomButtonView(CanvasGroup& canvasGroup, FieldBounds& fieldBounds)
-    : _canvasGroup(canvasGroup), _fieldBounds(fieldBounds), _resetActivity(BAValue::action_camera_reset) {}
+    : _canvasGroup(canvasGroup),
+      _fieldBounds(fieldBounds),
+      _resetActivity(BAUserActivityAction::action_camera_reset) {}
 
 void ZoomButtonView::Show() {
     // A zoom that passes through the default one starts a fade, which must not win.
