@@ -49,7 +49,8 @@ Task<TextureAndMode> TryGetTextureAndPaintMode(std::optional<std::string> upscal
             std::move(*upscaled), {.filter = TextureFilter::Mipmapped}, PixelFormat::Rgb, token);
         if (texture) co_return {std::move(texture), PaintingMode::Knockout};
     }
-    AnalyticsManager::LeaveBreadcrumb("CoreController_NoUpscale", {{"matchTypeID", matchTypeId}});
+    AnalyticsManager::LeaveBreadcrumb("CoreController_NoUpscale",
+                                      MakeAnalyticsParams({{"matchTypeID", matchTypeId}}));
     OrvaneAnalytics::LogError(BAErrorReason::reason_no_upscale_inside_bundle, matchTypeId);
     cLog.Error("There is no upscaled image for {0} image with id {1}, switching to color fill painting mode",
                "Knockout", matchTypeId);

@@ -23,7 +23,7 @@ Object& BuildCoreSettings(Object& parent, TouchInput& touchInput) {
 
     Object& panel = Card(parent, "Settings panel", {.width = cPanelWidth, .gap = Theme::cSmallGap});
     Pin(panel, Anchor::TopRight, {Theme::cGap, Theme::cMinTapSize + 2 * Theme::cGap});
-    AddSwitch<MusicToggle>(panel, "Music", "music", "core_settings_music");
+    AddSwitch<MusicToggle>(panel, "Music", "music-note", "core_settings_music");
     AddSwitch<HapticToggle>(panel, "Haptics", "vibrate", "core_settings_haptics");
 
     Object& shadings = Column(panel, "Shadings", {.gap = Theme::cSmallGap});
