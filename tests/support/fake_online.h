@@ -3,8 +3,10 @@
 
 #include <gmock/gmock.h>
 
+#include "ads/ads.pb.h"
 #include "diru/diru.pb.h"
 #include "online/online_interface.h"
+#include "online/services/ads_service_interface.h"
 #include "online/services/configs_service_interface.h"
 #include "online/services/diru_service_interface.h"
 #include "online/services/loc_service_interface.h"
@@ -87,6 +89,18 @@ struct FakeDiruService final : Orvane::IDiruService {
     Callback answer;
 };
 
+struct FakeAdsService final : Orvane::IAdsService {
+    using Callback = Orvane::ResponseCallback<MSAds::OnImpressionResponse>;
+
+    void OnImpression(const MSAds::OnImpressionRequest& request, Callback callback) override {
+        reports.push_back(request.adsinfo());
+        answer = std::move(callback);
+    }
+
+    std::vector<MSAds::AdsInfo> reports;
+    Callback answer;
+};
+
 // `DI::Bind<IOnline>(fake)`.
 struct FakeOnline final : Orvane::IOnline {
     bool IsOfflineMode() const override { return isOfflineMode; }
@@ -102,7 +116,7 @@ struct FakeOnline final : Orvane::IOnline {
     Orvane::IProfileService& ProfileService() override { Missing(); }
     Orvane::IInvitesService& InvitesService() override { Missing(); }
     Orvane::IInvoicesService& InvoicesService() override { Missing(); }
-    Orvane::IAdsService& AdsService() override { Missing(); }
+    Orvane::IAdsService& AdsService() override { return ads; }
     Orvane::IInvoicesManager* InvoicesManager() override { return invoices; }
     bool IsStarted() const override { Missing(); }
     bool IsInitialized() const override { Missing(); }
@@ -115,6 +129,7 @@ struct FakeOnline final : Orvane::IOnline {
     bool isReady = true;
     FakeConfigsService configs;
     FakeLocService loc;
+    FakeAdsService ads;
     Orvane::IInvoicesManager* invoices = nullptr;
     FakeDiruService diru;
 };
