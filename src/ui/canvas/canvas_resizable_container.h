@@ -13,13 +13,25 @@ public:
     void Init() { GetTransform().SetOffsets({0, 0}, GetTransform().OffsetMax()); }
 
     void OnBannerVisibilityChanged(bool isVisible, float bannerScreenPercentage) {
-        Engine::Transform& rect = GetTransform();
-        const float bottom = isVisible ? _canvasRect.Size().y * bannerScreenPercentage : 0;
-        rect.SetOffsets({rect.OffsetMin().x, bottom}, rect.OffsetMax());
+        _bannerShare = isVisible ? bannerScreenPercentage : 0;
+        MakeRoom();
     }
 
 private:
+    // The banner and the canvas follow a resized window in either order.
+    void OnRectChanged() override {
+        if (_canvasRect.Size().y != _canvasHeight) MakeRoom();
+    }
+
+    void MakeRoom() {
+        _canvasHeight = _canvasRect.Size().y;
+        Engine::Transform& rect = GetTransform();
+        rect.SetOffsets({rect.OffsetMin().x, _canvasHeight * _bannerShare}, rect.OffsetMax());
+    }
+
     const Engine::Transform& _canvasRect;
+    float _canvasHeight = 0;
+    float _bannerShare = 0;
 };
 
 }  // namespace Tindra

@@ -51,7 +51,7 @@ Task<> FetchAndWriteAsync(CancellationToken token) {
     }
     co_await WithCancellation(remoteConfig.ActivateAsync(), token);
 
-    // Only for the names and parsers, which the game's own accessor lacks until the tables are loaded.
+    // One of its own, for the names and parsers: the game's exists only once the tables are loaded.
     const GameConfigsAccessor tables;
     for (const auto& [name, json] : remoteConfig.AllValues()) {
         if (WriteOverride(tables, name, json)) co_await NextFrame(token);

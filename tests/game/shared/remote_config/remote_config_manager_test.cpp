@@ -37,6 +37,8 @@ TEST_F(RemoteConfigTest, ValuesReplaceTheirTablesAtTheNextLaunchUpToTheFirstBadO
     EXPECT_THAT(log.Problems(), testing::Contains("Fetch exception: Malformed JSON of config ads"));
     EXPECT_EQ(GameConfigsAccessor::GetIntConstant("remote", 0), 0);
 
+    ResetProcessState();
+    RenewAppData();
     LoadGameData();
     EXPECT_EQ(GameConfigsAccessor::GetIntConstant("remote", 0), 7);
     EXPECT_FALSE(GameConfigsAccessor::Instance()->ConfigAdsTypes().empty());
