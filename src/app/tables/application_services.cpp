@@ -1,4 +1,7 @@
 #include "app/tables/tables.h"
+#include "game/critterhunt/goals/daily_task_analytics_tracker.h"
+#include "game/critterhunt/goals/hog_daily_manager.h"
+#include "game/critterhunt/goals/hog_progress_manager.h"
 #include "game/critterhunt/progress/hog_player_progress_provider.h"
 
 namespace Tindra {
@@ -18,11 +21,33 @@ ApplicationService SavedService() {
             .clear = [](Resolver& scope) { scope.Resolve<Interface>().Clear(); }};
 }
 
+// The tracker listens before the file is read, so that it hears of a task that begins with this launch.
+Task<> InitializeDailyTask(Resolver& scope, CancellationToken token) {
+    auto& tracker = scope.Resolve<DailyTaskAnalyticsTracker>();
+    tracker.SubscribeToNewDailyInitialized();
+    co_await scope.Resolve<IHogDailyManager>().InitializeAsync(token);
+    tracker.Initialize();
+}
+
+ApplicationService DailyTask() {
+    ApplicationService service = SavedService<HogDailyManager, IHogDailyManager>();
+    service.initialize = InitializeDailyTask;
+    return service;
+}
+
+ApplicationService DailyTaskTracker() {
+    return {.configure = [](ScopeBuilder& builder) { builder.Register<DailyTaskAnalyticsTracker>(); },
+            .clear = [](Resolver& scope) { scope.Resolve<DailyTaskAnalyticsTracker>().Dispose(); }};
+}
+
 }  // namespace
 
 std::vector<ApplicationService> ApplicationServiceTable() {
     std::vector<ApplicationService> services;
     services.push_back(SavedService<HogPlayerProgressProvider, IHogPlayerProgressProvider>());
+    services.push_back(DailyTask());
+    services.push_back(SavedService<HogProgressManager, IHogProgressManager>());
+    services.push_back(DailyTaskTracker());
     return services;
 }
 

@@ -2,23 +2,11 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
+#include "game/shared/critterhunt/saved_json.h"
 
 namespace Tindra {
 
-namespace {
-
-using Json = nlohmann::ordered_json;
-
-template <class T>
-T Member(const Json& object, const char* key, T fallback) {
-    if (object.is_null()) return fallback;
-    const auto& members = object.get_ref<const Json::object_t&>();
-    const auto found = members.find(key);
-    return found == members.end() || found->second.is_null() ? fallback : found->second.get<T>();
-}
-
-}  // namespace
+using namespace SavedJson;
 
 int LevelProgressData::CountFoundAmong(int itemsCount) const {
     return static_cast<int>(

@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/tasks/task.h"
+#include "engine/scene/object.h"
 #include "game/shared/views/view_factory.h"
 
 namespace Tindra {

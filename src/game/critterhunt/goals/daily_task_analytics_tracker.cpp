@@ -1,0 +1,81 @@
+#include "game/critterhunt/goals/daily_task_analytics_tracker.h"
+
+#include <cmath>
+
+#include "config_game/config_reward.pb.h"
+#include "data/configs/game_configs_accessor.h"
+#include "frame/analytics/orvane_analytics.h"
+#include "game/shared/inventory/item_match.h"
+
+namespace Tindra {
+
+using namespace Orvane;
+
+namespace {
+
+constexpr double cThresholdStep = 0.1;
+
+double Rounded(double value, int decimals) {
+    const double scale = std::pow(10, decimals);
+    return std::nearbyint(value * scale) / scale;
+}
+
+}  // namespace
+
+void DailyTaskAnalyticsTracker::SubscribeToNewDailyInitialized() {
+    if (!GameConfigsAccessor::Instance()->IsHogEnabled()) return;
+    _taskStarted = _dailyManager.OnNewDailyInitialized().Subscribe(OrvaneAnalytics::HogDailyTaskStart);
+}
+
+void DailyTaskAnalyticsTracker::Initialize() {
+    _subscriptions.Clear();
+    if (!GameConfigsAccessor::Instance()->IsHogEnabled()) return;
+    _subscriptions += _dailyManager.OnDailyUpdated().Subscribe([this](const auto&) { Initialize(); });
+
+    const HogDailyModelPtr model = _dailyManager.HogDailyModel();
+    if (!model->IsFinished.Value()) {
+        _subscriptions += model->CurrentItemsCount.OnChanged().Subscribe([this](int value) {
+            SendTaskComplete();
+            SendTaskProgress(value);
+        });
+        _subscriptions +=
+            model->IsFinished.Subscribe([this](bool received) { SendOnRewardReceived(received); });
+    }
+    _levelProgressThresholdPercents = Rounded(GetCurrentLevelProgress(), 1);
+}
+
+void DailyTaskAnalyticsTracker::Dispose() {
+    _taskStarted.Reset();
+    _subscriptions.Clear();
+}
+
+void DailyTaskAnalyticsTracker::SendTaskComplete() const {
+    const HogDailyModelPtr model = _dailyManager.HogDailyModel();
+    if (model->IsFinishedByItemsCount()) OrvaneAnalytics::HogDailyTaskComplete(model->DayIndex);
+}
+
+void DailyTaskAnalyticsTracker::SendTaskProgress(int value) {
+    const double progress = GetCurrentLevelProgress();
+    if (_levelProgressThresholdPercents > progress) return;
+    const HogDailyModelPtr model = _dailyManager.HogDailyModel();
+    OrvaneAnalytics::HogDailyTaskProgress(model->DayIndex, progress, model->NeededItemsCount, value);
+    _levelProgressThresholdPercents = Rounded(_levelProgressThresholdPercents + cThresholdStep, 1);
+}
+
+void DailyTaskAnalyticsTracker::SendOnRewardReceived(bool received) const {
+    const InventoryItemPtr reward = _dailyManager.HogDailyModel()->CurrentReward;
+    if (!received || !reward) return;
+    const bool isPicture = std::dynamic_pointer_cast<ItemMatch>(reward) != nullptr;
+    OrvaneAnalytics::HogDailyTaskRewardClaim(isPicture ? "image" : "currency", reward->Name(),
+                                             reward->TokenRewardEntry().count());
+}
+
+double DailyTaskAnalyticsTracker::GetCurrentLevelProgress() const {
+    const HogDailyModelPtr model = _dailyManager.HogDailyModel();
+    if (model->NeededItemsCount <= 0) return 1;
+    return Rounded(
+        static_cast<float>(model->CurrentItemsCount.Value()) / static_cast<float>(model->NeededItemsCount),
+        3);
+}
+
+}  // namespace Tindra

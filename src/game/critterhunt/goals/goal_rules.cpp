@@ -1,0 +1,46 @@
+#include "game/critterhunt/goals/goal_rules.h"
+
+#include <algorithm>
+
+#include "game/shared/inventory/stackable_item.h"
+#include "game/shared/rewards/reward_requests.h"
+#include "game/shared/views/view_manager.h"
+
+namespace Tindra::GoalRules {
+namespace {
+
+const Engine::Logger cLog{"HogGoals"};
+
+}  // namespace
+
+int NextIndex(int index, std::size_t count) {
+    return index < 0 || count == 0 ? 0 : static_cast<int>((static_cast<std::size_t>(index) + 1) % count);
+}
+
+int CountTowards(int goal, int count, int added) {
+    return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + added, 0, std::max(goal, 0)));
+}
+
+InventoryItemPtr ConsumableOf(const MSConfigGame::Reward& reward) {
+    if (reward.tokens().empty()) {
+        cLog.Error("A reward of the hidden-pet table has no tokens");
+        return nullptr;
+    }
+    const auto& token = reward.tokens(0);
+    return std::make_shared<ItemConsumable>(token.tokentypeid(), static_cast<int>(token.count()));
+}
+
+void HandOver(const InventoryItemPtr& reward) {
+    if (const auto picture = std::dynamic_pointer_cast<ItemMatch>(reward)) {
+        ViewManager::Instance()->QueueView(
+            {.viewName = ViewData::CollectSpecialMatch,
+             .value =
+                 CollectSpecialMatchData{.Matches = {picture}, .ApplyReward = true, .IsCritterHunt = true}});
+    } else if (reward) {
+        CritterHuntLevelsRewardData data;
+        *data.BaseReward.add_tokens() = reward->TokenRewardEntry();
+        ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = data});
+    }
+}
+
+}  // namespace Tindra::GoalRules

@@ -1,0 +1,57 @@
+// What the daily task and the chest have in common: their counting, their rewards and their files.
+#pragma once
+
+#include "data/configs/config_types.h"
+#include "engine/core/seconds.h"
+#include "engine/log/logger.h"
+#include "frame/storage/persistent_utils.h"
+#include "game/shared/inventory/inventory_item.h"
+
+namespace config_game {
+class Reward;
+}
+
+namespace Tindra::GoalRules {
+
+// From the moment a full bar starts to fill until its reward is paid.
+constexpr Engine::Seconds cRewardDelay{3.1};
+constexpr int cSwitchedOffGoal = 99999;
+
+// The day or step after `index`, among `count` that go round. With none it is 0.
+int NextIndex(int index, std::size_t count);
+int CountTowards(int goal, int count, int added);
+
+// Null when the table has neither that entry nor entry 0.
+template <class T>
+Orvane::ConfigPtr<T> EntryOrFirst(const Orvane::ConfigMap<T, int>& table, int index) {
+    for (const int key : {index, 0}) {
+        if (table.contains(key)) return table.at(key);
+    }
+    return nullptr;
+}
+
+// Of the reward's first token. Without one it is null, and the fault is logged.
+InventoryItemPtr ConsumableOf(const MSConfigGame::Reward& reward);
+// Opens the window that grants the reward.
+void HandOver(const InventoryItemPtr& reward);
+
+// A missing file gives a new record, and so does a bad one, which is logged.
+template <class Record>
+Engine::Task<Record> LoadRecordAsync(Engine::Logger log, Engine::CancellationToken token) {
+    try {
+        const auto text = co_await Orvane::PersistentUtils::LoadAsync(Record::cFileName, token);
+        if (text && !text->empty()) co_return Record::FromJson(*text);
+    } catch (const Engine::OperationCancelled&) {
+        throw;
+    } catch (const std::exception& failure) {
+        log.Error("{0}", failure.what());
+    }
+    co_return Record();
+}
+
+// After a failure the record is still right, and the next change writes it again.
+void Save(const auto& record) {
+    Orvane::PersistentUtils::Save(record.cFileName, record.ToJson());
+}
+
+}  // namespace Tindra::GoalRules
