@@ -1,3 +1,4 @@
+#include "ads_analytics/ads/advertisement_manager_interface.h"
 #include "app/game.h"
 #include "app/game_setup.h"
 #include "app/online/offline_labels.h"
@@ -43,7 +44,8 @@ const std::string cSocket = "/gw_subscribe";
 const std::string cUpload = "/diru/UpdateProfileCS";
 constexpr std::uint32_t cStartingHints = 5;
 
-// The whole game, on a device that keeps its data in files, with the local server at the other end.
+// The real start-up and services, on a device that keeps its data in files, with the local server at the
+// other end.
 struct StartUpTest : testing::Test {
     StartUpTest() { UseNewDevice(); }
 
@@ -69,6 +71,8 @@ struct StartUpTest : testing::Test {
         runtime.emplace(*platform, BuiltContent());
         server.ServeEveryFrame();
         GameSetup setup = MakeGameSetup();
+        // The main scene's own popups and downloads would only be in the way.
+        *std::ranges::find(setup.scenes, cSceneMeta, &SceneEntry::name) = {cSceneMeta, [](Object&) {}};
         setup.trackers.push_back([] { return std::make_unique<RecordingTracker>(); });
         game.emplace(GameOptions{isOnline ? std::optional(server.Address()) : std::nullopt}, setup);
         StepFrames();
@@ -222,9 +226,19 @@ TEST_F(StartUpTest, AnImpressionIsStoredAtOnceAndSentUntilTheServerTakesIt) {
     PublishConstant("ads_send_data_to_server", "1");
     Play();
     Play();
-    platform->ads.interstitial.OnRevenuePaid.Raise(
-        {.adUnitId = "tindra_interstitial", .network = "paying_network", .revenue = 0.5});
-    EXPECT_THAT(stored(), HasSubstr("paying_network"));
+    platform->ads.interstitial.network = "paying_network";
+    auto& ads = *DI::Get<IAdvertisementManager>();
+    ads.PrepareInterstitial();
+    ASSERT_TRUE(Eventually([&] { return ads.IsInterstitialAdsReady().Value(); }));
+    server.isFrozen = true;
+    ads.TryShowInterstitial("interstitial_start_match", AlwaysShowAd, {},
+                            GameConfigsAccessor::Instance()->ConfigInterstitialAdsTypes(), true);
+    StepFrames(2);
+    ASSERT_THAT(stored(), HasSubstr("paying_network"));
+    Quit();
+    server.Stop();
+    server.Start();
+    server.isFrozen = false;
 
     server->Inject(path, {.code = 403}, 2);
     Play();
