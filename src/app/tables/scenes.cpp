@@ -2,6 +2,8 @@
 #include "app/tables/tables.h"
 #include "frame/scenes/scene_names.h"
 #include "game/colouring/scene/core_scene.h"
+#include "game/library/scene/meta_controller.h"
+#include "game/library/scene/reload_data_feature.h"
 
 namespace Tindra {
 
@@ -10,7 +12,8 @@ using namespace Orvane;
 std::vector<SceneEntry> SceneTable() {
     std::vector<SceneEntry> scenes;
     scenes.push_back({cSceneEmpty, BuildBareScene});
-    scenes.push_back({cSceneMeta, BuildBareScene});
+    scenes.push_back(
+        {cSceneMeta, BuildMetaScene, {.gameplay = {std::make_shared<ReloadDataFeatureInstaller>()}}});
     scenes.push_back({cSceneCore, BuildCoreScene, CoreSceneFeatures()});
     return scenes;
 }

@@ -1,13 +1,15 @@
 #include "app/tables/tables.h"
+#include "game/library/gallery/gallery_scroll_controller.h"
+#include "game/library/gallery/ui_category_tab.h"
 #include "game/shared/cells/ui_calendar.h"
 #include "game/shared/cells/ui_match.h"
 #include "game/shared/cells/ui_motivation_button.h"
 #include "game/shared/loading/scene_transition.h"
 #include "game/shared/main_screen/main_screen_parts.h"
-#include "game/shared/scroller/scroller_layout.h"
 #include "game/shared/rewards/ui_collect_special_match.h"
 #include "game/shared/rewards/ui_congratulations_window.h"
 #include "game/shared/rewards/ui_reward_tooltip.h"
+#include "game/shared/scroller/scroller_layout.h"
 #include "game/shared/views/view_data.h"
 
 namespace Tindra {
@@ -24,6 +26,8 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({ViewTemplate(ViewData::Rewards), BuildCongratulationsWindow});
     templates.push_back({ViewTemplate(ViewData::CollectSpecialMatch), BuildCollectSpecialMatch});
     templates.push_back({UIRewardTooltip::cAssetKey, BuildRewardTooltip});
+    templates.push_back({MetaTemplates::cCategoryTab, BuildCategoryTab});
+    templates.push_back({MetaTemplates::cGalleryTab, BuildGalleryTab});
     return templates;
 }
 

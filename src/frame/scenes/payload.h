@@ -51,6 +51,13 @@ public:
         return found == _entries.end() ? nullptr : &std::any_cast<const T&>(found->second.Value);
     }
 
+    // Null for a value of another type too.
+    template <class T>
+    const T* FindIf(std::string_view key) const {
+        const auto found = _entries.find(key);
+        return found == _entries.end() ? nullptr : std::any_cast<T>(&found->second.Value);
+    }
+
     template <class T>
     T Get(std::string_view key, std::type_identity_t<T> defaultValue = {}) const {
         const T* value = Find<T>(key);

@@ -57,6 +57,9 @@ constexpr const char* KeyPushEnableLastShow = "pushEnableWindowWastShowKey";
 constexpr const char* KeyRateUsCompleted = "rateUsCompletedKey";
 constexpr const char* KeyRateUsLastShow = "rateUsLastShowKey";
 constexpr const char* KeyColoredSegments = "colored_segments_";  // + threshold
+constexpr const char* KeyHogEntered = "enter_hog_before_coloring";
+constexpr const char* KeyHogPopupRejectCount = "hog_popup_reject_count";
+constexpr const char* KeyHogPopupLastShown = "hog_popup_last_shown_time";
 constexpr const char* KeyAccountCreationTimestamp = "account_creation_timestamp";
 
 }  // namespace Orvane::PlayerPrefsKeys

@@ -7,9 +7,9 @@
 #include "config_game/config_reward.pb.h"
 #include "engine/ui/icon.h"
 #include "engine/ui/text.h"
-#include "engine/ui/theme.h"
 #include "game/catalogue/view_data/match_view_data.h"
 #include "game/shared/cells/ui_calendar.h"
+#include "game/shared/consumables/token_looks.h"
 #include "game/shared/inventory/token_ids.h"
 #include "game/shared/main_screen/meta_pool_factory.h"
 
@@ -58,9 +58,9 @@ void UIMatchMarks::UpdateMysteryRewards(const MatchViewData& match) const {
     }
     _refs.mysteryRewardsRoot.SetActive(shown != nullptr);
     if (!shown) return;
-    const bool isWand = shown->tokentypeid() == TokenIds::cWand;
-    _refs.mysteryRewardsIcon.SetIcon(isWand ? "auto-fix" : "lightbulb");
-    _refs.mysteryRewardsIcon.SetColor(isWand ? Theme::cAccent : Theme::cGold);
+    const TokenLook& look = shown->tokentypeid() == TokenIds::cWand ? TokenLooks::cWand : TokenLooks::cHint;
+    _refs.mysteryRewardsIcon.SetIcon(look.icon);
+    _refs.mysteryRewardsIcon.SetColor(look.color);
     _refs.mysteryRewardsCount.SetText(fmt::format("x{}", shown->count()));
 }
 

@@ -1,0 +1,34 @@
+#include "game/library/hud/ui_top_header_controller.h"
+
+#include "engine/tasks/waits.h"
+#include "game/shared/consumables/ui_consumable.h"
+#include "game/shared/flying_stars/flying_stars_manager.h"
+
+namespace Tindra {
+namespace {
+
+using namespace Engine;
+using Stars = FlyingStarsManager;
+
+constexpr Seconds cStarInterval = 0.5s;
+
+}  // namespace
+
+void UITopHeaderController::SyncValues() const {
+    for (UIConsumableBase* counter : _consumables) counter->SyncWithItem();
+}
+
+Task<> UITopHeaderController::DropStarsAsync(MSConfigGame::Reward reward) {
+    for (const auto& entry : reward.tokens()) {
+        const bool isWand = entry.tokentypeid() == TokenIds::cWand;
+        if (!isWand && entry.tokentypeid() != TokenIds::cHint) continue;
+        for (std::uint32_t star = 0; star < entry.count(); ++star) {
+            Stars::Instance()->Drop(
+                isWand ? Stars::FlyingStarRewardedMetaWand : Stars::FlyingStarRewardedMetaHint,
+                Stars::DefaultOrigin, isWand ? Stars::MetaTargetWand : Stars::MetaTargetHint);
+            co_await Delay(cStarInterval);
+        }
+    }
+}
+
+}  // namespace Tindra

@@ -1,0 +1,76 @@
+#include "game/library/scene/meta_ads.h"
+
+#include "ads_analytics/ads/advertisement_manager_interface.h"
+#include "data/configs/game_configs_accessor.h"
+#include "data/profiles/profiles_manager_interface.h"
+#include "engine/tasks/waits.h"
+#include "frame/locator/di.h"
+#include "frame/scenes/scene_controller.h"
+#include "game/shared/ui_kit/ui_fullscreen_fade.h"
+
+namespace Tindra {
+namespace {
+
+using namespace Engine;
+using namespace Orvane;
+
+constexpr const char* cBannerPlacement = "banner_meta";
+constexpr const char* cResumePlacement = "inter_on_resume_meta";
+constexpr Seconds cBannerDelay = 1s;
+
+bool CanShowBanner(const std::string& placement, bool increaseCount) {
+    auto* profiles = DI::TryGet<IProfilesManager>();
+    return profiles && profiles->CanShowAds(placement, increaseCount);
+}
+
+}  // namespace
+
+void MetaAds::Setup() {
+    auto* ads = DI::TryGet<IAdvertisementManager>();
+    if (!ads) return;
+    OnBannerAdsReadyOnChanged(ads->IsBannerAdsReady().Value());
+    _bannerReady = ads->IsBannerAdsReady().Changed.Subscribe(
+        [this](bool isReady) { OnBannerAdsReadyOnChanged(isReady); });
+    ads->PrepareBanner();
+    ads->PrepareInterstitial();
+}
+
+void MetaAds::ShowOnResumeInterstitial() {
+    auto* ads = DI::TryGet<IAdvertisementManager>();
+    auto* profiles = DI::TryGet<IProfilesManager>();
+    if (!ads || !profiles || DI::Get<ISceneController>()->IsInTransition()) return;
+    if (profiles->GetNoInterAds() || !profiles->CanShowAds(cResumePlacement, true)) return;
+    if (!ads->IsInterstitialAdsReady().Value() || !ads->IsGlobalInterstitialCooldownOver()) return;
+
+    const auto uncover = _tasks.Guard([](bool) { UIFullscreenFade::Instance()->RemoveBlackout(nullptr); });
+    const auto show = [ads, uncover] {
+        ads->TryShowInterstitial(cResumePlacement, AlwaysShowAd, uncover,
+                                 GameConfigsAccessor::Instance()->ConfigInterstitialAdsTypes(), false);
+    };
+    UIFullscreenFade::Instance()->ShowBlackout(show, true);
+}
+
+void MetaAds::HideBanner() {
+    Clear();
+    if (auto* ads = DI::TryGet<IAdvertisementManager>()) ads->HideBanner();
+}
+
+void MetaAds::Clear() {
+    _bannerReady.Reset();
+    _bannerDelay.Stop();
+}
+
+void MetaAds::OnBannerAdsReadyOnChanged(bool isReady) {
+    const auto* profiles = DI::TryGet<IProfilesManager>();
+    if (!isReady || !profiles || profiles->GetNoBannerAds()) return;
+    _bannerDelay.Stop();
+    _bannerDelay = ShowBannerWithDelay();
+}
+
+Task<> MetaAds::ShowBannerWithDelay() {
+    co_await Delay(cBannerDelay);
+    DI::Get<IAdvertisementManager>()->TryShowBanner(
+        {cBannerPlacement, CanShowBanner, GameConfigsAccessor::Instance()->ConfigBannerAdsTypes()}, true);
+}
+
+}  // namespace Tindra
