@@ -1,7 +1,6 @@
 #include "game/library/hud/ui_meta_hud_controller.h"
 
 #include "data/configs/game_configs_accessor.h"
-#include "engine/scene/object.h"
 #include "game/shared/views/view_manager.h"
 
 namespace Tindra {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
+#include "engine/scene/object.h"
 
 namespace Tindra {
 

@@ -1,6 +1,5 @@
 #include "game/shared/main_screen/ui_feature_tab.h"
 
-#include "engine/scene/object.h"
 #include "frame/analytics/orvane_analytics.h"
 
 namespace Tindra {

@@ -3,6 +3,7 @@
 
 #include <deque>
 
+#include "engine/scene/object.h"
 #include "engine/tasks/task.h"
 #include "engine/scene/object.h"
 #include "game/shared/views/view_factory.h"
