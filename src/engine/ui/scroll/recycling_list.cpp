@@ -44,10 +44,15 @@ void RecyclingList::SetSource(IListSource& source) {
 }
 
 void RecyclingList::ReloadData(float scrollFactor) {
-    _needsReload = false;
-    for (CellView* cell : std::exchange(_active, {})) Recycle(*cell);
+    Unload();
     Measure();
     SetScrollPosition(scrollFactor * ScrollSize());
+}
+
+void RecyclingList::Unload() {
+    _needsReload = false;
+    _spans.clear();
+    for (CellView* cell : std::exchange(_active, {})) Recycle(*cell);
 }
 
 CellView& RecyclingList::GetCellView(const std::string& templateName) {
@@ -108,7 +113,6 @@ void RecyclingList::AnchorAtStart(Transform& transform) const {
 
 void RecyclingList::Measure() {
     const int count = _source ? _source->GetNumberOfCells(*this) : 0;
-    _spans.clear();
     float end = _settings.paddingStart;
     for (int i = 0; i < count; ++i) {
         const float start = i == 0 ? end : end + _settings.spacing;

@@ -61,6 +61,9 @@ public:
 
     // Asks the source for everything again, and scrolls to that share of the way.
     void ReloadData(float scrollFactor = 0);
+    // Shows nothing until the next reload. Reloading a column moves its siblings too, so when the data of
+    // several changes, unload them all first.
+    void Unload();
 
     // For the source: a recycled view of the template or a new one, already placed and numbered.
     CellView& GetCellView(const std::string& templateName);

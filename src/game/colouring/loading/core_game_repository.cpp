@@ -36,7 +36,7 @@ T Require(const Payloads& payloads, const char* key) {
     return payloads.Get<T>(key);
 }
 
-MatchOrigin ReadOrigin(const Payloads& payloads) {
+MatchStartInfo ReadOrigin(const Payloads& payloads) {
     using namespace PayloadKeys;
     return {.IsDailyMatch = Require<bool>(payloads, cStartDailyMatch),
             .IsMatchFromPack = Require<bool>(payloads, cStartMatchFromPack),

@@ -12,7 +12,7 @@ namespace Tindra {
 struct PictureBundle;
 
 // Where in the library the picture was opened.
-struct MatchOrigin {
+struct MatchStartInfo {
     bool IsDailyMatch = false;
     bool IsMatchFromPack = false;
     std::string Placement;
@@ -27,14 +27,14 @@ public:
     // Null when it could not be had. The scene takes its contents.
     virtual const std::shared_ptr<PictureBundle>& Bundle() const = 0;
     virtual const Orvane::MatchProgressPtr& MatchProgress() const = 0;
-    virtual const MatchOrigin& Origin() const = 0;
+    virtual const MatchStartInfo& Origin() const = 0;
 };
 
 class CoreGameRepository final : public ICoreGameRepository {
 public:
     const std::shared_ptr<PictureBundle>& Bundle() const override { return _bundle; }
     const Orvane::MatchProgressPtr& MatchProgress() const override { return _matchProgress; }
-    const MatchOrigin& Origin() const override { return _origin; }
+    const MatchStartInfo& Origin() const override { return _origin; }
 
     // By the scene payloads. Throws when one is missing, or a number or a flag is of the wrong type.
     Engine::Task<> LoadAsync(Engine::CancellationToken token) override;
@@ -49,7 +49,7 @@ public:
 private:
     std::shared_ptr<PictureBundle> _bundle;
     Orvane::MatchProgressPtr _matchProgress;
-    MatchOrigin _origin;
+    MatchStartInfo _origin;
 };
 
 }  // namespace Tindra

@@ -56,7 +56,7 @@ public:
     EaselController& Easel() const { return _refs.easel; }
     // Null until the picture is set up, and for good if it cannot be.
     const Orvane::MatchProgressPtr& MatchProgress() const;
-    const MatchOrigin& Origin() const { return _origin; }
+    const MatchStartInfo& Origin() const { return _origin; }
     bool IsGameplayReady() const { return _isGameplayReady; }
     bool IsWinState() const { return _isWinState; }
     // For analytics. Both need the progress.
@@ -94,7 +94,7 @@ private:
     Engine::Task<> RequestWinStateAsync();
 
     Refs _refs;
-    MatchOrigin _origin;
+    MatchStartInfo _origin;
     std::string _category;
     std::shared_ptr<MatchViewData> _viewData;
     Engine::TexturePtr _pictureTexture;

@@ -29,7 +29,7 @@ constexpr float cDownwards = -90;
 
 // Hides the pictures that pass under the collapsed header, in the colours of the page behind them.
 void BuildCategoriesBackground(MetaScrollHeader& header, Image& page) {
-    auto& background = Panel(header, "Categories background", {.color = Theme::cPage});
+    auto& background = Panel(header, "Categories background");
     Dock(WithHeight(background, cCategoriesBackgroundHeight), Edge::Bottom);
     header.SetBackgroundOverlayMask(background.GetObject().Add<UIBackgroundOverlayMaskGradient>(
         UIBackgroundOverlayMaskGradient::Refs{page, Theme::cPage, cPageBottom}));

@@ -55,10 +55,7 @@ void PageScrollController::SetData(PageViewDataPtr data, HeaderSettings headerSe
 void PageScrollController::SetColumns(PageViewDataPtr data, std::vector<CellList> columns,
                                       HeaderSettings headerSettings, bool logItemViews, bool spawnItems,
                                       float offset) {
-    // Reloading one column moves them all, so all let go of their old cells before any gets new ones.
-    for (CellList& cells : _columnData) cells.clear();
-    for (RecyclingList* column : _columns) column->ReloadData();
-
+    for (RecyclingList* column : _columns) column->Unload();
     _data = std::move(data);
     _headerSettings = headerSettings;
     _logItemView = logItemViews;
