@@ -7,5 +7,6 @@ namespace Bench {
 
 void Wallet(Report& report);
 void Catalogue(Report& report);
+void Colouring(Report& report);
 
 }  // namespace Bench

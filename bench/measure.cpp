@@ -30,6 +30,11 @@ Engine::Seconds Measure(const std::function<void()>& work, const std::function<v
     return least;
 }
 
+void Report::Figure(std::string_view what, double figure, double limit) {
+    _isWithinLimits &= figure <= limit;
+    fmt::print("{0:<52} {1:6.2f}  limit {2:<5g} {3}\n", what, figure, limit, figure <= limit ? "ok" : "OVER");
+}
+
 void Report::Ratio(std::string_view what, Engine::Seconds measured, Engine::Seconds baseline, double limit) {
     const double ratio = measured / baseline;
     const bool isWithin = ratio <= limit;

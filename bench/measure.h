@@ -15,6 +15,8 @@ class Report final {
 public:
     // Prints `measured` over `baseline` beside the most that it may be.
     void Ratio(std::string_view what, Engine::Seconds measured, Engine::Seconds baseline, double limit);
+    // For what is counted rather than timed.
+    void Figure(std::string_view what, double figure, double limit);
 
     bool IsWithinLimits() const { return _isWithinLimits; }
 

@@ -12,8 +12,8 @@ namespace {
 using namespace Engine;
 
 constexpr float cSwatchSide = 52;
-constexpr float cRingReach = 6.5f;
-constexpr float cRingWidth = 4;
+constexpr float cRingReach = 6;
+constexpr float cRingWidth = 3.5f;
 constexpr float cDotSide = 4;
 constexpr float cDotInset = 7;
 constexpr float cTickSide = 32;
@@ -43,8 +43,9 @@ Object& BuildSingleColor(Object& parent) {
     swatch.Add<Selectable>();
 
     Object& root = Layer(swatch, "Root");
-    Image& track = Ring(root, "Track", Theme::cLine);
-    Image& ring = Ring(root, "Ring", Theme::cDeepAccent, {.method = FillMethod::Clockwise});
+    Image& track = Ring(root, "Track", Theme::cSoftAccent);
+    Image& shade = Ring(root, "Shade", Theme::cAccent, {.method = FillMethod::Clockwise});
+    Image& ring = Ring(root, "Ring", Theme::cAccent, {.method = FillMethod::Clockwise});
     Image& disc = Stretch(Panel(root, "Disc", {.corners = Theme::cRound, .border = cSwatchRim}));
 
     Object& notPainted = Layer(root, "Not painted");
@@ -61,6 +62,7 @@ Object& BuildSingleColor(Object& parent) {
                             .foreground = disc,
                             .ring = ring,
                             .ringTrack = track,
+                            .ringShade = shade,
                             .progressDot = dot,
                             .label = label,
                             .completeSign = tick,

@@ -23,8 +23,9 @@ using namespace Orvane;
 
 const TweenSettings cFill{0.25s, Ease::OutSine};
 const TweenSettings cSelection{0.25s, Ease::Linear};
-constexpr float cSelectedScale = 1.06f;
+constexpr float cSelectedScale = 1.04f;
 constexpr float cMaxFillAlpha = 0.57f;
+constexpr Color cLightRingShade{0.5f, 0.5f, 0.55f};
 constexpr float cCompleteSignScale = 0.7f;
 
 constexpr float cSlideDelay = 0.05f;
@@ -70,7 +71,7 @@ void UISingleColor::Attach(const ColorGroup& group, ScrollView& scroll) {
     _refs.completeSign.SetColor(ink);
     _refs.progressDot.SetColor(ink.WithAlpha(DotAlpha()));
     _refs.ring.SetColor((IsLight(color) ? Darkened(color) : _ringColor).WithAlpha(0));
-    _refs.ringTrack.SetAlpha(0);
+    _refs.ringShade.SetColor(IsLight(color) ? Darkened(color) * cLightRingShade : _ringColor);
     _refs.containerPainted.SetActive(false);
     _refs.containerNotPainted.SetActive(true);
     OnGroupChanged();
@@ -88,7 +89,6 @@ void UISingleColor::MarkAsSelected(bool selected) {
     _tweenSelection.Stop();
     _tweenSelection = Sequence::Create(*this, {.ease = Ease::OutSine})
                           .Chain(Tween::Alpha(_refs.ring, selected ? cMaxFillAlpha : 0, cSelection))
-                          .Group(Tween::Alpha(_refs.ringTrack, selected ? 1 : 0, cSelection))
                           .Group(Tween::Alpha(_refs.progressDot, DotAlpha(), cSelection));
     if (!_isMarkedAsCompleted) {
         _tweenSelection.Group(Tween::Scale(_refs.root, selected ? cSelectedScale : 1, cSelection));
@@ -143,6 +143,13 @@ void UISingleColor::OnUpdate() {
     const bool hasArrived = glm::distance(position, _slide->target) < cSlideStopThreshold;
     GetTransform().SetAnchoredPosition(hasArrived ? _slide->target : position);
     if (hasArrived) _slide.reset();
+}
+
+void UISingleColor::OnLateUpdate() {
+    const float shown = _refs.ring.GetColor().a / cMaxFillAlpha;
+    _refs.ringTrack.SetAlpha(shown);
+    _refs.ringShade.SetAlpha(shown);
+    _refs.ringShade.SetFillAmount(_refs.ring.FillAmount());
 }
 
 void UISingleColor::OnGroupChanged() {

@@ -29,7 +29,9 @@ public:
         Engine::Transform& root;  // What grows when it is selected.
         Engine::Image& foreground;
         Engine::Image& ring;
+        // Under the ring, which is translucent and may be pale: its full circle, and a copy of its arc.
         Engine::Image& ringTrack;
+        Engine::Image& ringShade;
         Engine::Image& progressDot;
         Engine::Text& label;
         Engine::Graphic& completeSign;
@@ -66,6 +68,7 @@ private:
     };
 
     void OnUpdate() override;
+    void OnLateUpdate() override;
     void OnGroupChanged();
     void OnGroupCompleted();
     float DotAlpha() const;

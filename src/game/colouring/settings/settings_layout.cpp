@@ -9,6 +9,8 @@ namespace {
 using namespace Engine;
 
 constexpr float cPanelWidth = 260;
+// Strong enough to lift a white card off a white picture.
+constexpr Shadow cPanelShadow{.color = Theme::cInk.WithAlpha(0.28f), .blur = 16, .offset = {0, -5}};
 
 template <class Listener>
 void AddSwitch(Object& panel, const std::string& name, const std::string& icon, const std::string& key) {
@@ -21,7 +23,8 @@ Object& BuildCoreSettings(Object& parent, TouchInput& touchInput) {
     auto& button = Pin(IconButton(parent, "Settings", "settings", {.iconColor = Theme::cMuted}),
                        Anchor::TopRight, Vec2(Theme::cGap));
 
-    Object& panel = Card(parent, "Settings panel", {.width = cPanelWidth, .gap = Theme::cSmallGap});
+    Object& panel = Card(parent, "Settings panel",
+                         {.width = cPanelWidth, .gap = Theme::cSmallGap, .shadow = cPanelShadow});
     Pin(panel, Anchor::TopRight, {Theme::cGap, Theme::cMinTapSize + 2 * Theme::cGap});
     AddSwitch<MusicToggle>(panel, "Music", "music-note", "core_settings_music");
     AddSwitch<HapticToggle>(panel, "Haptics", "vibrate", "core_settings_haptics");
