@@ -28,7 +28,7 @@ Collider* ColliderIndex::OverlapPoint(Vec2 point, LayerMask layers) {
 
 std::span<Collider*> ColliderIndex::OverlapCircle(Vec2 center, float radius, std::span<Collider*> results,
                                                   LayerMask layers) {
-    if (std::exchange(_isStale, false)) Rebuild();
+    Prepare();
 
     _candidates.clear();
     VisitCells(Rect{center, center}.Expanded(radius), [&](const std::vector<std::size_t>& cell) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/core/runtime.h"
@@ -12,6 +13,11 @@ namespace Engine {
 // A grid over the colliders' bounds, laid anew at the first query after any of them changed.
 class ColliderIndex final : public System {
 public:
+    // Lays the grid now, so that the first query after a load need not.
+    void Prepare() {
+        if (std::exchange(_isStale, false)) Rebuild();
+    }
+
     // The top one, or null.
     Collider* OverlapPoint(Vec2 point, LayerMask layers = cAllLayers);
 

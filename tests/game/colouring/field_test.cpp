@@ -63,7 +63,7 @@ TEST_F(FieldTest, TheWheelZoomsAboutThePointerWithinLimitsAndTheButtonReturns) {
 TEST_F(FieldTest, ADragFollowsTheFingerGlidesOnAndStaysOverThePicture) {
     TurnWheel(15);
     const Vec2 grabbed = Eye().ScreenToWorld({200, 400});
-    Pointer finger;
+    Pointer finger{.id = cMousePointerId};
     finger.Press({200, 400});
     finger.MoveTo({100, 400}, 5);
     EXPECT_LT(glm::distance(Eye().WorldToScreen(grabbed), Vec2(100, 400)), 0.1f);

@@ -182,9 +182,11 @@ TEST_F(PaintingTest, BackAsksOnlyAboutABegunPictureAndHandsItOver) {
     EXPECT_TRUE(std::ranges::any_of(
         labels, [](Text* label) { return label->GetText().find("11.1%") != std::string::npos; }));
 
-    // The key that dismisses the question must not ask it again.
+    // The key must not ask again behind the question.
     PressBack();
+    TapShown("Button2");
     Advance(1s);
+    EXPECT_FALSE(Shown("Button2"));
     TapFragments({0});
     OverrideConstant("core_to_meta_popup_enabled", "0");
     TapShown("Back");

@@ -1,6 +1,7 @@
 #include "game/colouring/easel/easel_controller.h"
 
 #include "engine/core/runtime.h"
+#include "engine/input/collider_index.h"
 #include "engine/log/logger.h"
 #include "engine/scene/object.h"
 #include "game/colouring/easel/floated_nums_container.h"
@@ -89,6 +90,7 @@ int EaselController::BuildFragments(LevelData& levelData) {
         CorePoolFactory::GetFragmentCollider(_refs.collidersRoot, index, position,
                                              std::move(levelData.colliderPaths[index]));
     }
+    Runtime::Current().Get<ColliderIndex>().Prepare();
     return _matchProgress ? _matchProgress->coloredregions_size() : 0;
 }
 

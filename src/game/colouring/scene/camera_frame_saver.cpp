@@ -21,8 +21,6 @@ const Logger cLog{"CameraFrameSaver"};
 constexpr int cDefaultPreviewWidth = 256;
 constexpr int cLargePreviewWidth = 384;
 constexpr int cLargePreviewMemoryMegabytes = 3072;
-// The overlay and the line art are too fine to be sampled only once a pixel.
-constexpr int cPreviewOversampling = 2;
 
 int PreviewWidth() {
     const int memory = Platform::Get<Platform::IDevice>().Facts().memoryMegabytes;
@@ -47,8 +45,7 @@ TexturePtr CameraFrameSaver::CaptureCamera(const MatchViewData& matchViewData) {
     const float orthographicSize = _fieldBounds.DefaultPosAndOrthoSize().orthographicSize *
                                    matchViewData.Aspect / matchViewData.PreviewAspect;
 
-    Bitmap pixels = Render(orthographicSize, renderSize * cPreviewOversampling, height * cPreviewOversampling)
-                        .Resized({width, height});
+    Bitmap pixels = Render(orthographicSize, renderSize, height);
     SaveToFile(pixels);
     return StoreInReusableTexture(std::move(pixels));
 }
