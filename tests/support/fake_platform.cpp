@@ -1,7 +1,9 @@
 #include "support/fake_platform.h"
 
 #include "platform/desktop/file_remote_config.h"
+#include "platform/desktop/folder_gallery.h"
 #include "platform/desktop/journal_trackers.h"
+#include "platform/desktop/opener_share_sheet.h"
 
 namespace Testing {
 
@@ -26,6 +28,8 @@ FakePlatform::FakePlatform()
     // These touch nothing but the data folder.
     adapters.Install<IRemoteConfig, FileRemoteConfig>();
     InstallJournalTrackers(adapters);
+    adapters.Install<IGallery, FolderGallery>(root / "pictures");
+    adapters.Install<IShareSheet, OpenerShareSheet>();
     for (const auto& folder : {folders.data, folders.cache, folders.content}) {
         std::filesystem::create_directory(folder);
     }

@@ -7,6 +7,8 @@
 #include <fmt/format.h>
 
 #include "engine/input/input.h"
+#include "platform/desktop/folder_gallery.h"
+#include "platform/folders.h"
 #include "platform/simulated/network_switch.h"
 #include "platform/simulated/recording_opener.h"
 #include "platform/simulated/virtual_clock.h"
@@ -42,6 +44,8 @@ Player::Player(const Options& options, Launcher launch)
                               real.Now(), real.UtcOffset(real.Now()));
                           _network = &Platform::NetworkSwitch::InstallIn(adapters);
                           adapters.Install<Platform::IOpener, Platform::RecordingOpener>();
+                          adapters.Install<Platform::IGallery, Platform::FolderGallery>(
+                              Platform::Get<Platform::Folders>().data / "pictures");
                       }}) {}
 
 void Player::Frame() {

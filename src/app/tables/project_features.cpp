@@ -4,6 +4,7 @@
 #include "game/shared/features/app_data_provider.h"
 #include "game/shared/features/common_gameplay_feature.h"
 #include "game/shared/features/critter_hunt_feature.h"
+#include "game/shared/media/media_feature.h"
 #include "game/shared/previews/preview_loader_feature.h"
 #include "game/shared/remote_config/remote_config_manager.h"
 
@@ -20,6 +21,7 @@ ContextInstallers ProjectFeatureTable() {
     features.gameplay.push_back(std::make_shared<PreviewLoaderFeatureInstaller>());
     features.gameplay.push_back(std::make_shared<CritterHuntFeatureInstaller>());
     features.services.push_back(std::make_shared<RemoteConfigFeatureInstaller>());
+    features.services.push_back(std::make_shared<MediaFeatureInstaller>());
     return features;
 }
 

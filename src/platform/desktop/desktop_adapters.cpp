@@ -10,9 +10,11 @@
 #include "platform/desktop/desktop_reachability.h"
 #include "platform/desktop/encrypted_file_storage.h"
 #include "platform/desktop/file_remote_config.h"
+#include "platform/desktop/folder_gallery.h"
 #include "platform/desktop/journal_trackers.h"
 #include "platform/desktop/logged_haptics.h"
 #include "platform/desktop/logged_watchdog.h"
+#include "platform/desktop/opener_share_sheet.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/system_random.h"
 #include "platform/network.h"
@@ -28,6 +30,8 @@ void InstallDesktopAdapters(Adapters& adapters, const DesktopOptions& options) {
     adapters.Install<IDevice, DesktopDevice>();
     adapters.Install<IReachability, DesktopReachability>(options.server);
     adapters.Install<IOpener, DesktopOpener>();
+    adapters.Install<IGallery, FolderGallery>(DesktopPicturesFolder());
+    adapters.Install<IShareSheet, OpenerShareSheet>();
     adapters.Install<IHaptics, LoggedHaptics>();
     adapters.Install<IWatchdog, LoggedWatchdog>();
     adapters.Install<IAdsSdk, PlaceholderAds>();

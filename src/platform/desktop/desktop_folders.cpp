@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_folders.h"
 
 #include <cstdlib>
+#include <fstream>
 
 #include <fmt/format.h>
 #include <unistd.h>
@@ -45,6 +46,24 @@ Folders MakeDesktopFolders(const fs::path& dataDir, const fs::path& contentDir) 
         .data = MakeWritable(dataDir.empty() ? XdgFolder("XDG_DATA_HOME", ".local/share") : dataDir),
         .cache = MakeWritable(dataDir.empty() ? XdgFolder("XDG_CACHE_HOME", ".cache") : dataDir / "cache"),
         .content = contentDir.empty() ? ContentBesideProgram() : fs::absolute(contentDir)};
+}
+
+fs::path DesktopPicturesFolder() {
+    const fs::path home = AbsolutePathIn("HOME");
+    if (home.empty()) return {};
+    const fs::path config = AbsolutePathIn("XDG_CONFIG_HOME");
+
+    // Its lines read NAME="$HOME/folder" or NAME="/folder".
+    constexpr std::string_view cSetting = "XDG_PICTURES_DIR=\"";
+    constexpr std::string_view cHome = "$HOME";
+    std::ifstream settings((config.empty() ? home / ".config" : config) / "user-dirs.dirs");
+    for (std::string line; std::getline(settings, line);) {
+        if (!line.starts_with(cSetting)) continue;
+        std::string folder = line.substr(cSetting.size(), line.rfind('"') - cSetting.size());
+        if (folder.starts_with(cHome)) folder.replace(0, cHome.size(), home.string());
+        if (folder.starts_with('/')) return folder;
+    }
+    return home / "Pictures";
 }
 
 }  // namespace Platform

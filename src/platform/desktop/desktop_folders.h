@@ -11,4 +11,8 @@ Folders MakeDesktopFolders(const std::filesystem::path& dataDir, const std::file
 
 std::filesystem::path ContentBesideProgram();
 
+// The user's own folder for pictures, as the desktop names it. It need not exist, and is empty without a
+// home.
+std::filesystem::path DesktopPicturesFolder();
+
 }  // namespace Platform

@@ -25,9 +25,9 @@ Task<ShareOutcome> OpenerShareSheet::ShareImage(Bitmap image, std::string fileNa
             [image = std::move(image), file] { WriteFile(file, EncodePng(image), Durability::CacheOnly); });
     } catch (const std::filesystem::filesystem_error& error) {
         cLog.Warn("Cannot write the picture to share: {0}", error.what());
-        co_return {ShareResult::NotShared};
+        co_return {.result = ShareResult::NotShared};
     }
-    co_return {Get<IOpener>().OpenFile(file) ? ShareResult::Unknown : ShareResult::NotShared};
+    co_return {.result = Get<IOpener>().OpenFile(file) ? ShareResult::Unknown : ShareResult::NotShared};
 }
 
 }  // namespace Platform

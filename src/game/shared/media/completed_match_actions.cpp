@@ -15,7 +15,7 @@
 #include "game/shared/media/share_service.h"
 #include "game/shared/requests/picture_bundle_loader.h"
 #include "game/shared/requests/upscale_requester.h"
-#include "pdata/pdata_wallet.pb.h"
+#include "pdata/match_info.pb.h"
 #include "ui/popups/popup_factory_interface.h"
 
 namespace Tindra {

@@ -33,7 +33,7 @@ Task<std::shared_ptr<PictureBundle>> LoadPictureBundleAsync(std::string matchTyp
             if (builtIn) co_return builtIn;
         }
     } catch (const BundleError& error) {
-        cLog.Warn("The built-in bundle of {0} is damaged: {1}", matchTypeID, error.what());
+        cLog.Error(error, "The built-in bundle of {0} is damaged", matchTypeID);
     }
 
     auto* downloader = DI::Get<IDownloaderFeature>();
@@ -45,7 +45,7 @@ Task<std::shared_ptr<PictureBundle>> LoadPictureBundleAsync(std::string matchTyp
             [bytes = std::move(*bytes)] { return std::make_shared<PictureBundle>(ReadBundle(bytes)); },
             token);
     } catch (const BundleError& error) {
-        cLog.Warn("The downloaded bundle of {0} is damaged: {1}", matchTypeID, error.what());
+        cLog.Error(error, "The downloaded bundle of {0} is damaged", matchTypeID);
     }
     std::error_code ignored;
     std::filesystem::remove(request->FullCachePath(), ignored);
