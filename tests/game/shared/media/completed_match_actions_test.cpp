@@ -4,6 +4,7 @@
 
 #include "engine/render/image_codec.h"
 #include "engine/ui/popup/popups.h"
+#include "frame/analytics/analytics_names.h"
 #include "game/catalogue/matches_provider.h"
 #include "game/shared/media/media_feature.h"
 #include "game/shared/media/watermark.h"
@@ -97,7 +98,8 @@ TEST_F(CompletedMatchActionsTest, EveryCopyIsMarkedOnceAndNoSaveReplacesAnother)
     EXPECT_NEAR(UnderTheMark(Share()), 128, 3);
     EXPECT_EQ(platform.opener.files[0].filename(), "Image.png");
     EXPECT_NEAR(UnderTheMark(Save(" (2)")), 255, 3);
-    EXPECT_EQ(analytics.events.size(), 4);
+    EXPECT_EQ(analytics.Texts(BAType::save_data).size(), 3);
+    EXPECT_EQ(analytics.Texts(BAType::share_data).size(), 1);
 }
 
 TEST_F(CompletedMatchActionsTest, FetchesTheImageOfWhicheverPictureItWasGivenLast) {
@@ -124,14 +126,16 @@ TEST_F(CompletedMatchActionsTest, ASaveWaitsForThePermissionAndCanBeCalledOff) {
     gallery.answer.TrySetResult(Permission::Granted);
     EXPECT_EQ(gallery.saves, 0);
 
-    Save();
+    actions.SaveToGallery();
     EXPECT_EQ(gallery.saves, 1);
+    Settle();
     EXPECT_FALSE(Popups::Current().IsAnyOnShow()) << "the write failed";
 
     gallery.answer = {};
     gallery.answer.TrySetResult(Permission::Denied);
-    Save();
+    actions.SaveToGallery();
     EXPECT_EQ(gallery.saves, 1);
+    Settle();
     EXPECT_TRUE(Popups::Current().IsAnyOnShow());
 }
 
