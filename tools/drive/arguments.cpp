@@ -8,6 +8,8 @@
 
 #include <fmt/format.h>
 
+#include "frame/utils/parse_int.h"
+
 namespace Tindra::Drive {
 namespace {
 
@@ -62,6 +64,13 @@ Engine::Seconds Arguments::Duration() {
 
 Engine::Vec2 Arguments::Point() {
     return {Number(), Number()};
+}
+
+int Arguments::CountOrAll() {
+    const std::string word = Word();
+    const auto count = word == "all" ? std::numeric_limits<int>::max() : Orvane::ParseInt(word);
+    if (!count || *count < 0) throw std::runtime_error("expected a count, or \"all\"");
+    return *count;
 }
 
 bool Arguments::OnOrOff() {

@@ -20,6 +20,7 @@ public:
     std::string Word();
     std::string Rest();  // Names and texts may hold spaces.
     double Number();
+    int CountOrAll();  // "all" is the largest int.
     Engine::Seconds Duration();
     Engine::Vec2 Point();
     bool OnOrOff();

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "drive/arguments.h"
+#include "drive/find.h"
 #include "drive/paint.h"
 #include "drive/player.h"
 #include "drive/sight.h"
@@ -16,6 +17,7 @@
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "frame/storage/persistent_utils.h"
 #include "platform/simulated/network_switch.h"
 #include "platform/simulated/virtual_clock.h"
 
@@ -144,6 +146,14 @@ void Tree(Player& player, Arguments&) {
     }
 }
 
+void ExpectFile(Player&, Arguments& arguments) {
+    const std::optional<std::string> held =
+        ReadFile(Orvane::PersistentUtils::PersistentPath() / arguments.Word());
+    if (!held) throw std::runtime_error("there is no such file");
+    if (held->find(arguments.Rest()) == std::string::npos)
+        throw std::runtime_error("the file holds " + *held);
+}
+
 void Quit(Player&, Arguments&) {
     Runtime::Current().RequestQuit();
 }
@@ -159,6 +169,8 @@ constexpr Command cCommands[] = {
     {"drag", "X1 Y1 X2 Y2 SECONDS", "move a finger and lift it", Drag},
     {"pinch", "X Y FACTOR", "spread two fingers (above 1) or close them", Pinch},
     {"paint", "N | all", "colour that many fragments of the open picture, or all that are left", Paint},
+    {"find", "N|all", "pan to that many hidden pets and tap them", Find},
+    {"miss", "N", "tap a hidden-pet level's empty ground that often", Miss},
     {"back", "", "press the back key", Back},
     {"focus", "on|off", "give or take the focus", Focus},
     {"pause", "on|off", "send the game to the background, or bring it back", Pause},
@@ -166,6 +178,7 @@ constexpr Command cCommands[] = {
     {"date", "ISO-TIME", "set the device's clock and time zone (UTC if none is given)", Date},
     {"shot", "FILE.png", "save a screenshot", Shot},
     {"tree", "", "print the objects in view: name [x y size] \"text\"", Tree},
+    {"expect-file", "NAME TEXT", "fail unless that file of the data folder contains the text", ExpectFile},
     {"quit", "", "quit, as at the end of the input", Quit},
 };
 

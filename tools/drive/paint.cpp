@@ -9,7 +9,6 @@
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll/scroll_view.h"
-#include "frame/utils/parse_int.h"
 #include "game/catalogue/wand_state.h"
 #include "game/colouring/easel/easel_controller.h"
 #include "game/colouring/field/field_bounds.h"
@@ -112,11 +111,8 @@ void PaintOne(Player& player, const EaselController& easel) {
 }  // namespace
 
 void Paint(Player& player, Arguments& arguments) {
-    const std::string word = arguments.Word();
-    const auto count = word == "all" ? std::numeric_limits<int>::max() : Orvane::ParseInt(word);
-    if (!count || *count < 0) throw std::runtime_error("expected a number of fragments, or \"all\"");
-
-    for (int left = std::min(*count, WaitForEasel(player).RemainingNotPaintedFragments()); left > 0; --left) {
+    const int count = arguments.CountOrAll();
+    for (int left = std::min(count, WaitForEasel(player).RemainingNotPaintedFragments()); left > 0; --left) {
         PaintOne(player, WaitForEasel(player));
     }
 }

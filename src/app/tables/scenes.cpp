@@ -1,9 +1,11 @@
+#include "app/bootstrap/application_scope.h"
 #include "app/bootstrap/bare_scene.h"
 #include "app/tables/tables.h"
 #include "frame/scenes/scene_names.h"
 #include "game/colouring/scene/core_scene.h"
 #include "game/library/scene/meta_controller.h"
 #include "game/library/scene/reload_data_feature.h"
+#include "game/critterhunt/scope/hog_scope.h"
 
 namespace Tindra {
 
@@ -15,6 +17,9 @@ std::vector<SceneEntry> SceneTable() {
     scenes.push_back(
         {cSceneMeta, BuildMetaScene, {.gameplay = {std::make_shared<ReloadDataFeatureInstaller>()}}});
     scenes.push_back({cSceneCore, BuildCoreScene, CoreSceneFeatures()});
+    scenes.push_back({cSceneHog, [](Engine::Object& root) {
+                          BuildHogScene(root, root.FindInChildren<ApplicationScope>());
+                      }});
     return scenes;
 }
 

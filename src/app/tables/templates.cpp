@@ -1,6 +1,11 @@
 #include "app/tables/tables.h"
 #include "game/library/gallery/gallery_scroll_controller.h"
 #include "game/library/gallery/ui_category_tab.h"
+#include "engine/core/type_name.h"
+#include "game/critterhunt/effects/hog_pool_factory.h"
+#include "game/critterhunt/hud/gameplay_hud.h"
+#include "game/critterhunt/popups/lose_popup.h"
+#include "game/critterhunt/popups/win_popup.h"
 #include "game/shared/cells/ui_calendar.h"
 #include "game/shared/cells/ui_match.h"
 #include "game/shared/cells/ui_motivation_button.h"
@@ -28,6 +33,12 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({UIRewardTooltip::cAssetKey, BuildRewardTooltip});
     templates.push_back({MetaTemplates::cCategoryTab, BuildCategoryTab});
     templates.push_back({MetaTemplates::cGalleryTab, BuildGalleryTab});
+    templates.push_back({Engine::TypeName<GameplayHud>(), BuildGameplayHud});
+    templates.push_back({Engine::TypeName<WinPopup>(), BuildWinPopup});
+    templates.push_back({Engine::TypeName<LosePopup>(), BuildLosePopup});
+    templates.push_back({HogPoolFactory::RewardLabel, BuildRewardLabel});
+    templates.push_back({HogPoolFactory::MissClickVFX, BuildMissClickVfx});
+    templates.push_back({HogPoolFactory::ThrowBoneBoosterView, BuildThrowBoneBoosterView});
     return templates;
 }
 

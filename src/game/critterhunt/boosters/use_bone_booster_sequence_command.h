@@ -2,15 +2,11 @@
 #pragma once
 
 #include "frame/commands/command.h"
-
-namespace Orvane {
-class IUIManager;
-}
+#include "game/critterhunt/boosters/boosters_service.h"
+#include "game/critterhunt/level/level_config_provider.h"
+#include "ui/elements/ui_manager_interface.h"
 
 namespace Tindra {
-
-class IBoostersService;
-class ILevelConfigProvider;
 
 struct UseBoneBoostersData {
     bool IgnorePlayShowAnimation = false;

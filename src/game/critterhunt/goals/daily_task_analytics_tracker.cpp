@@ -1,10 +1,9 @@
 #include "game/critterhunt/goals/daily_task_analytics_tracker.h"
 
-#include <cmath>
-
 #include "config_game/config_reward.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "frame/analytics/orvane_analytics.h"
+#include "game/critterhunt/analytics/round_to_decimals.h"
 #include "game/shared/inventory/item_match.h"
 
 namespace Tindra {
@@ -14,11 +13,6 @@ using namespace Orvane;
 namespace {
 
 constexpr double cThresholdStep = 0.1;
-
-double Rounded(double value, int decimals) {
-    const double scale = std::pow(10, decimals);
-    return std::nearbyint(value * scale) / scale;
-}
 
 }  // namespace
 
@@ -41,7 +35,7 @@ void DailyTaskAnalyticsTracker::Initialize() {
         _subscriptions +=
             model->IsFinished.Subscribe([this](bool received) { SendOnRewardReceived(received); });
     }
-    _levelProgressThresholdPercents = Rounded(GetCurrentLevelProgress(), 1);
+    _levelProgressThresholdPercents = RoundToDecimals(GetCurrentLevelProgress(), 1);
 }
 
 void DailyTaskAnalyticsTracker::Dispose() {
@@ -59,7 +53,7 @@ void DailyTaskAnalyticsTracker::SendTaskProgress(int value) {
     if (_levelProgressThresholdPercents > progress) return;
     const HogDailyModelPtr model = _dailyManager.HogDailyModel();
     OrvaneAnalytics::HogDailyTaskProgress(model->DayIndex, progress, model->NeededItemsCount, value);
-    _levelProgressThresholdPercents = Rounded(_levelProgressThresholdPercents + cThresholdStep, 1);
+    _levelProgressThresholdPercents = RoundToDecimals(_levelProgressThresholdPercents + cThresholdStep, 1);
 }
 
 void DailyTaskAnalyticsTracker::SendOnRewardReceived(bool received) const {
@@ -73,7 +67,7 @@ void DailyTaskAnalyticsTracker::SendOnRewardReceived(bool received) const {
 double DailyTaskAnalyticsTracker::GetCurrentLevelProgress() const {
     const HogDailyModelPtr model = _dailyManager.HogDailyModel();
     if (model->NeededItemsCount <= 0) return 1;
-    return Rounded(
+    return RoundToDecimals(
         static_cast<float>(model->CurrentItemsCount.Value()) / static_cast<float>(model->NeededItemsCount),
         3);
 }

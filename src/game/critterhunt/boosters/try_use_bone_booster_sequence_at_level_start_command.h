@@ -1,0 +1,35 @@
+// Throws the bones on an untouched level, once the player has been shown what they do.
+#pragma once
+
+#include "frame/commands/command_executor.h"
+#include "game/critterhunt/boosters/use_bone_booster_sequence_command.h"
+#include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
+#include "ui/tutorial/tutorial_service_interface.h"
+
+namespace Tindra {
+
+class TryUseBoneBoosterSequenceAtLevelStartCommand final : public Orvane::IAsyncCommand {
+public:
+    TryUseBoneBoosterSequenceAtLevelStartCommand(Orvane::ICommandExecutor& commandExecutor,
+                                                 Engine::Resolver& scope,
+                                                 IHogPlayerProgressProvider& progressProvider)
+        : _commandExecutor(commandExecutor),
+          _tutorialService(scope.TryResolve<Orvane::ITutorialService>()),
+          _progressProvider(progressProvider) {}
+
+    Engine::Task<> ExecuteAsync(Engine::CancellationToken) override {
+        const auto& [levelIndex, progress] = _progressProvider.GetHogLevelData();
+        const bool knowsBones = _tutorialService && _tutorialService->IsMainTutorialCompleted() &&
+                                _tutorialService->IsTutorialCompleted("BoneTutorial");
+        const bool isUntouched = progress.FoundPetIds.empty() && progress.HighlightedPetIds.empty();
+        if (!knowsBones || levelIndex == 0 || !isUntouched) return {};
+        return _commandExecutor.ExecuteAsync<UseBoneBoosterSequenceCommand>(UseBoneBoostersData{});
+    }
+
+private:
+    Orvane::ICommandExecutor& _commandExecutor;
+    Orvane::ITutorialService* _tutorialService;  // Null in a scope without tutorials.
+    IHogPlayerProgressProvider& _progressProvider;
+};
+
+}  // namespace Tindra

@@ -1,0 +1,35 @@
+#include "game/critterhunt/effects/reward_label_item.h"
+
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/text.h"
+#include "game/critterhunt/effects/hog_pool_factory.h"
+#include "game/critterhunt/view/round_mark.h"
+
+namespace Tindra {
+
+using namespace Engine;
+
+namespace {
+
+constexpr Seconds cPopDuration = 0.3s;
+
+}  // namespace
+
+void RewardLabelItem::SetText(std::string text) {
+    _refs.label.SetText(std::move(text));
+}
+
+void RewardLabelItem::PlayRewardAnimation() {
+    const auto& alpha = _refs.showSettings;
+    Transform& face = _refs.group.GetTransform();
+    _sequence.Stop();
+    ScaleToScreen(GetTransform());
+    face.SetScale(0);
+    _refs.group.SetAlpha(alpha.startValue);
+    _sequence = Sequence::Create(*this)
+                    .Group(Tween::Scale(face, 1, {cPopDuration, Ease::OutBack}))
+                    .Group(Tween::Alpha(_refs.group, {alpha.startValue, alpha.endValue}, alpha.settings));
+    _sequence.OnComplete(*this, [this] { HogPoolFactory::DeSpawn(GetObject()); });
+}
+
+}  // namespace Tindra

@@ -1,0 +1,20 @@
+// Builds the objects of a hidden-pet level from its description.
+#pragma once
+
+#include <map>
+
+#include "engine/render/texture.h"
+#include "engine/scene/object.h"
+#include "game/critterhunt/level/level_description.h"
+
+namespace Tindra {
+
+// By catalogue key.
+using LevelTextures = std::map<std::string, Engine::TexturePtr>;
+
+// At the top of the scene, ready to be injected. It also gives the main camera the level's surrounding
+// colour.
+Engine::Object& BuildLevelView(std::string name, const LevelDescription& description,
+                               const LevelTextures& textures);
+
+}  // namespace Tindra
