@@ -7,6 +7,7 @@ namespace Bench {
 
 void Wallet(Report& report);
 void Catalogue(Report& report);
+void Scrolling(Report& report);
 void Colouring(Report& report);
 
 }  // namespace Bench

@@ -13,6 +13,7 @@ struct Benchmark {
 constexpr Benchmark cBenchmarks[] = {
     {"wallet", Bench::Wallet},
     {"catalogue", Bench::Catalogue},
+    {"scrolling", Bench::Scrolling},
     {"colouring", Bench::Colouring},
 };
 

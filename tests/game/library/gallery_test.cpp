@@ -64,7 +64,7 @@ TEST_F(Gallery, ATabOrASwipeChangesThePage) {
     EXPECT_EQ(Page(), "all");
     Swipe(-120);
     EXPECT_EQ(Page(), "animals");
-    Swipe(-25);
+    Swipe(-38);
     EXPECT_EQ(Page(), "animals");
     TapShown("category_flowers");
     EXPECT_EQ(Page(), "flowers");

@@ -2,8 +2,10 @@
 // notes.
 #pragma once
 
+#include "data/configs/game_configs_accessor.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "frame/scenes/scene_controller.h"
 #include "frame/scenes/scene_names.h"
 #include "frame/signals/signal_tower.h"
