@@ -64,9 +64,12 @@ public:
 
     explicit BoostersHudController(Refs refs) : _refs(refs) {}
 
+    void InitializeHintBooster() const { _refs.hintWidget.Bind(_refs.hintBoosterViewModel); }
+    void InitializeBoneBooster() const { _refs.boneWidget.Bind(_refs.boneBoosterViewModel); }
+
     void Initialize() const {
-        _refs.hintWidget.Bind(_refs.hintBoosterViewModel);
-        _refs.boneWidget.Bind(_refs.boneBoosterViewModel);
+        InitializeHintBooster();
+        InitializeBoneBooster();
     }
 
 private:

@@ -22,8 +22,7 @@ namespace {
 
 constexpr float cBoosterSize = 64;
 constexpr float cBoosterInset = 28;
-constexpr float cInfinitySize = 18;
-constexpr const char* cInfinityIcon = "all-inclusive";
+constexpr const char* cEndlessKey = "hog_endless";
 
 // Keeps its layer's bottom edge where the scene's canvas has made room for the ad banner.
 class AboveBanner final : public Component {
@@ -53,7 +52,8 @@ UIAnimation& AddPop(Node node, float from) {
 
 void AddHealth(Object& row) {
     const PillParts health = Counter(row, HogObjectIds::cHealthWidget, "heart", Theme::cRose);
-    Icon& infinite = Hidden(Symbol(health.root, cInfinityIcon, Theme::cInk, cInfinitySize));
+    Text& infinite = Hidden(Label(health.root, "Endless", Theme::cStrong, {.size = 22}));
+    infinite.SetKey(cEndlessKey);
 
     const PillParts loss = Badge(Pin(health.root.AddChild("Loss"), Anchor::Center), "Badge", Theme::cRose);
     Pin(loss.root, Anchor::Center);
@@ -78,8 +78,8 @@ void AddHealth(Object& row) {
 BoosterBasicWidget::Refs AddCountBadges(Object& face) {
     const PillParts count = CornerBadge(face, "Count");
     const PillParts infinite = CornerBadge(face, "Infinite");
-    Hidden(infinite.label);
-    Symbol(infinite.root, cInfinityIcon, Theme::cOnColor, cInfinitySize - 4);
+    infinite.label.SetKey(cEndlessKey);
+    infinite.label.SetFontSize(Theme::cStrong.size);
     return {
         .regularState = Hidden(count.root), .infiniteState = Hidden(infinite.root), .countText = count.label};
 }

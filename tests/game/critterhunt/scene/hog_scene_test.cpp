@@ -1,8 +1,8 @@
 #include "engine/audio/audio.h"
 #include "engine/core/message_broker.h"
-#include "engine/render/screen.h"
 #include "engine/input/collider.h"
 #include "engine/input/event_system.h"
+#include "engine/render/screen.h"
 #include "engine/ui/text.h"
 #include "frame/ids/game_object_id_service.h"
 #include "game/critterhunt/ads/banner_service.h"
@@ -33,9 +33,13 @@ struct HogSceneTest : HogSceneFixture {
 
     static int Found() { return Service<ILevelModel>().CollectedItemsCount().Value(); }
     static int Health() { return Service<IPlayerHealthModel>().Health().Value(); }
-    static int DailyCount() { return DI::Get<IHogDailyManager>()->HogDailyModel()->CurrentItemsCount.Value(); }
+    static int DailyCount() {
+        return DI::Get<IHogDailyManager>()->HogDailyModel()->CurrentItemsCount.Value();
+    }
     static bool TakesTaps() { return !Runtime::Current().Get<EventSystem>().IsSuspended(); }
-    static std::string TextOf(std::string_view name) { return Handle(Shown(name))->FindInChildren<Text>()->GetText(); }
+    static std::string TextOf(std::string_view name) {
+        return Handle(Shown(name))->FindInChildren<Text>()->GetText();
+    }
     static Object& Pet(int id) { return *Service<IGameObjectIdService>().TryGet(HogObjectIds::Pet(id)); }
 
     static void Lose() {
@@ -65,11 +69,13 @@ TEST_F(HogSceneTest, AWinIsSavedReportedAndCountedOnce) {
     ASSERT_TRUE(ReachesMainScreen());
     EXPECT_TRUE(TakesTaps());
     EXPECT_FALSE(Runtime::Current().Get<Audio>().IsPlaying({"Hog/Sounds/music"}));
-    EXPECT_EQ(DI::Get<ISceneController>()->GetPayloads().Get<std::string>(PayloadKeys::cLoadSource), "hog_source");
+    EXPECT_EQ(DI::Get<ISceneController>()->GetPayloads().Get<std::string>(PayloadKeys::cLoadSource),
+              "hog_source");
     EXPECT_EQ(DailyCount(), 4);
     EXPECT_EQ(analytics.Texts("level_progress_hog").size(), 4);
     EXPECT_THAT(analytics.Texts("level_end_hog"),
-                ElementsAre("level_end_hog level_name=meadow screen_id=tab success=True level_objects=5 level_objects_found=5 level_count=1"));
+                ElementsAre("level_end_hog level_name=meadow screen_id=tab success=True level_objects=5 "
+                            "level_objects_found=5 level_count=1"));
 }
 
 TEST_F(HogSceneTest, LeavingCountsOnceAndNotDuringASceneChange) {
@@ -97,7 +103,8 @@ TEST_F(HogSceneTest, LeavingCountsOnceAndNotDuringASceneChange) {
 TEST_F(HogSceneTest, ALevelThatCannotBePlayedLeadsBackToTheMainScreen) {
     Launch();
     const char* key = PayloadKeys::cLevelId;
-    for (const Payloads& payloads : {Payloads{}, Payloads{{key, "one"}}, Payloads{{key, 9}}, Payloads{{key, 2}}, Payloads{{key, 3}}}) {
+    for (const Payloads& payloads :
+         {Payloads{}, Payloads{{key, "one"}}, Payloads{{key, 9}}, Payloads{{key, 2}}, Payloads{{key, 3}}}) {
         log.Clear();
         Navigate(payloads);
         ASSERT_TRUE(ReachesMainScreen());
@@ -109,7 +116,9 @@ TEST_F(HogSceneTest, ALevelThatCannotBePlayedLeadsBackToTheMainScreen) {
 TEST_F(HogSceneTest, MissesCostHealthByTheRules) {
     Screen::Current().SetSize({1080, 2400});
     Play(1);
-    const auto slip = [](Vec2 world, float pixels) { Pointer().Drag(OnScreen(world), OnScreen(world) + Vec2(pixels, 0), 1); };
+    const auto slip = [](Vec2 world, float pixels) {
+        Pointer().Drag(OnScreen(world), OnScreen(world) + Vec2(pixels, 0), 1);
+    };
 
     TapWorld(cEmptyGround);
     slip(cPets[0], 51);
@@ -146,6 +155,7 @@ TEST_F(HogSceneTest, EndlessHealthAndBoostersCostNothing) {
     EXPECT_EQ(Progress().GetLevelProgressData().HighlightedPetIds.size(), 1);
     EXPECT_EQ(Profiles().GetTokenCount(TokenIds::cHint), hints);
     EXPECT_TRUE(Shown("Infinite"));
+    SaveShot("hog_endless");
 }
 
 TEST_F(HogSceneTest, AReviveKeepsThePetsAndARestartClearsThem) {
@@ -192,7 +202,9 @@ TEST_F(HogSceneTest, TheCameraKeepsToTheLevelAndTapCirclesGrowWithTheZoom) {
     Play(1);
     CameraBehavior& camera = *CameraBehavior::OfMainCamera();
     const auto wheel = [](float notches) {
-        Runtime::Current().Get<Input>().Push({.kind = InputEvent::Kind::Wheel, .position = Vec2(Screen::Current().Size()) / 2.0f, .wheel = {0, notches}});
+        Runtime::Current().Get<Input>().Push({.kind = InputEvent::Kind::Wheel,
+                                              .position = Vec2(Screen::Current().Size()) / 2.0f,
+                                              .wheel = {0, notches}});
         StepFrames(3);
     };
     EXPECT_FLOAT_EQ(camera.Zoom(), 13.5f);
@@ -236,7 +248,8 @@ TEST_F(HogSceneTest, AHintFliesToAPetAndIsPaidForOnceOrByAnAd) {
     GiveTokens(TokenIds::cHint, 1);
     Play(1, R"({"FoundPetIds":[0,1,2]})");
     std::vector<HintUsedMsg> used;
-    const auto listening = Service<MessageBroker>().Subscribe<HintUsedMsg>([&](const HintUsedMsg& use) { used.push_back(use); });
+    const auto listening =
+        Service<MessageBroker>().Subscribe<HintUsedMsg>([&](const HintUsedMsg& use) { used.push_back(use); });
     auto& boosters = Service<IBoostersService>();
     boosters.AddBooster(BoosterIds::cHint, 1);
 
@@ -253,7 +266,9 @@ TEST_F(HogSceneTest, AHintFliesToAPetAndIsPaidForOnceOrByAnAd) {
 
     boosters.RemoveBooster(BoosterIds::cHint, 1);
     EXPECT_TRUE(Shown("Ad"));
-    for (const auto viewer : {FakeFullScreenAds::Viewer::ClosesEarly, FakeFullScreenAds::Viewer::WatchesToTheEnd, FakeFullScreenAds::Viewer::WatchesToTheEnd}) {
+    for (const auto viewer :
+         {FakeFullScreenAds::Viewer::ClosesEarly, FakeFullScreenAds::Viewer::WatchesToTheEnd,
+          FakeFullScreenAds::Viewer::WatchesToTheEnd}) {
         platform.ads.rewarded.viewer = viewer;
         TapShown(HogObjectIds::cHintButton);
         Advance(4s);
@@ -291,7 +306,8 @@ TEST_F(HogSceneTest, BonesFindThePetsInViewOfAnUntouchedLevel) {
 
     ASSERT_TRUE(StepUntil(TakesTaps));
     const auto items = Service<ILevelModel>().Items().first(3);
-    const auto last = std::ranges::find_if(items, [](const auto& item) { return !item->IsDisplayedFound().Value(); });
+    const auto last =
+        std::ranges::find_if(items, [](const auto& item) { return !item->IsDisplayedFound().Value(); });
     ASSERT_NE(last, items.end());
     TapWorld(cPets[(*last)->Id()]);
     EXPECT_EQ(Found(), 3) << "a pet that a bone is flying at is found already";
@@ -328,7 +344,8 @@ TEST_F(HogSceneTest, PraiseComesEverySoManyTaps) {
 TEST_F(HogSceneTest, TheBannerShowsFromTheSecondLevelOnAndNeverAfterItIsHidden) {
     Launch();
     bool isShown = false;
-    const auto watching = DI::Get<IAdvertisementManager>()->OnBannerVisibilityChanged.Subscribe([&](bool is, float) { isShown = is; });
+    const auto watching = DI::Get<IAdvertisementManager>()->OnBannerVisibilityChanged.Subscribe(
+        [&](bool is, float) { isShown = is; });
     Enter();
     EXPECT_FALSE(isShown);
     const float lowHint = Shown(HogObjectIds::cHintButton)->GetTransform().Position().y;
