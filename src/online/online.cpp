@@ -32,6 +32,9 @@ Online::Online()
       } {
     SessionID::Renew();
     _sessionService.SetAuth(_loginService);
+    _sessionService.SetSocial(_socialService);
+    _socialService.SetAuth(_loginService);
+    _socialService.SetProfiles(_profileService);
     Subscribe();
 }
 
@@ -61,7 +64,8 @@ void Online::Await(Engine::Event<bool>& onLoaded, std::string breadcrumb, std::f
 
 void Online::StartUp(std::shared_ptr<ISocialServiceForceLinkDelegate> forceLinkDelegate) {
     _isStarted = true;
-    _sessionService.InitSession(nullptr, std::move(forceLinkDelegate), /*forceRegistration=*/false);
+    _sessionService.InitSession(_socialService.MainSocialDataProvider(), std::move(forceLinkDelegate),
+                                /*forceRegistration=*/false);
 }
 
 void Online::InitManagers() {
@@ -82,6 +86,7 @@ void Online::Update() {
     const MSEvents::Event event = std::move(_webSocketQueue.front());
     _webSocketQueue.pop_front();
     Route(event);
+    _socialService.Update();
 }
 
 void Online::Route(const MSEvents::Event& event) {
@@ -108,7 +113,8 @@ void Online::OnSessionTokenResult(const std::string& socialMethod, bool success,
         if (_isMetadataLoaded) Reconnect();
     } else if (code == MSConfigCommon::LoginUserNotFound && socialMethod.empty() && !wasRegistering) {
         _isRegisteringAnew = true;
-        _sessionService.InitSession(nullptr, nullptr, /*forceRegistration=*/true);
+        _sessionService.InitSession(_socialService.MainSocialDataProvider(), nullptr,
+                                    /*forceRegistration=*/true);
     } else {
         OnInitSessionFailed.Raise(code);
     }

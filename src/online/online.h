@@ -15,6 +15,7 @@
 #include "online/services/profile_service.h"
 #include "online/session/login_service.h"
 #include "online/session/session_service.h"
+#include "online/social/social_service.h"
 #include "online/transport/online_web_socket.h"
 #include "online/transport/requests_worker.h"
 
@@ -43,6 +44,7 @@ public:
     Orvane::InvoicesService& InvoicesService() override { return _invoicesService; }
     Orvane::DiruService& DiruService() override { return _diruService; }
     Orvane::AdsService& AdsService() override { return _adsService; }
+    Orvane::SocialService& SocialService() override { return _socialService; }
     IInvoicesManager* InvoicesManager() override { return _invoicesManager.get(); }
 
     void StartUp(std::shared_ptr<ISocialServiceForceLinkDelegate> forceLinkDelegate) override;
@@ -97,6 +99,7 @@ private:
     Orvane::LoginService& _loginService = Add<Orvane::LoginService>(0);
     Orvane::ConfigsService& _configsService = Add<Orvane::ConfigsService>(6);
     Orvane::LocService& _locService = Add<Orvane::LocService>(9);
+    Orvane::SocialService& _socialService = Add<Orvane::SocialService>(0);
     Orvane::ProfileService& _profileService = Add<Orvane::ProfileService>(1);
     Orvane::InvitesService& _invitesService = Add<Orvane::InvitesService>(12);
     Orvane::InvoicesService& _invoicesService = Add<Orvane::InvoicesService>(13);

@@ -17,6 +17,7 @@ class ILocService;
 class ILoginService;
 class IProfileService;
 class ISession;
+class ISocialService;
 class ISocialServiceForceLinkDelegate;
 
 // A restart replaces the hub and all its clients, so keep no reference to either.
@@ -42,6 +43,7 @@ public:
     virtual IInvoicesService& InvoicesService() = 0;
     virtual IDiruService& DiruService() = 0;
     virtual IAdsService& AdsService() = 0;
+    virtual ISocialService& SocialService() = 0;
 
     // Null until the hub is ready, and so always with the offline transport.
     virtual IInvoicesManager* InvoicesManager() = 0;

@@ -116,6 +116,7 @@ struct FakeOnline final : Orvane::IOnline {
     Orvane::IProfileService& ProfileService() override { Missing(); }
     Orvane::IInvitesService& InvitesService() override { Missing(); }
     Orvane::IInvoicesService& InvoicesService() override { Missing(); }
+    Orvane::ISocialService& SocialService() override { Missing(); }
     Orvane::IAdsService& AdsService() override { return ads; }
     Orvane::IInvoicesManager* InvoicesManager() override { return invoices; }
     bool IsStarted() const override { Missing(); }
