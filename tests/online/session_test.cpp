@@ -2,6 +2,7 @@
 #include "frame/storage/player_prefs_keys.h"
 #include "login/login.pb.h"
 #include "support/data/online_fixture.h"
+#include "support/fake_social_provider.h"
 
 using namespace Engine;
 using namespace Orvane;
@@ -79,37 +80,26 @@ TEST_F(SessionTest, AnUnknownSocialIdentityLeavesTheAccountAlone) {
 }
 
 TEST_F(SessionTest, AProvidersIdentityDecidesHowToSignIn) {
-    struct Social final : ISocialDataProvider, ISocialService {
-        std::string SocialType() const override { return identity.SocialType; }
-        void Login(std::function<void(const SocialData&, bool)> callback, bool) override {
-            callback(identity, true);
-        }
-        ISocialDataProvider* MainSocialDataProvider() const override { return nullptr; }
-        void Link(const SocialData& data, std::shared_ptr<ISocialServiceForceLinkDelegate>,
-                  LinkCallback callback) override {
-            callback(data, linkResult);
-        }
-        SocialData identity;
-        LinkUnlinkResult linkResult{};
-    } social;
+    FakeSocialProvider provider;
     struct Case {
         const char* type;
         const char* userId;
-        LinkUnlinkResult linkResult;
+        bool isLinkedHere;  // as the server tells a link flow
         bool isSentAsSocial;
         const char* typeAfter;
     };
-    using enum LinkUnlinkResult;
     SignIn();
     auto& session = online->SessionService();
-    session.SetSocial(social);
-    for (const Case& each : {Case{"facebook", "1", Canceled, false, ""},
-                             {"facebook", "1", AlreadyLinkedToThisAccount, false, "facebook"},
-                             {"facebook", "1", Failed, false, "facebook"},
-                             {"facebook", "2", Failed, true, "facebook"}}) {
-        social.identity = {.SocialType = each.type, .SocialUserID = each.userId};
-        social.linkResult = each.linkResult;
-        session.InitSession(&social, nullptr, false);
+    MSLogin::GetSocialInfoResponse owner;
+    owner.set_userid(session.UserID());
+    for (const Case& each : {Case{"facebook", "1", false, false, ""},
+                             {"facebook", "1", true, false, "facebook"},
+                             {"facebook", "1", false, false, "facebook"},
+                             {"facebook", "2", false, true, "facebook"}}) {
+        provider.identity = {.SocialType = each.type, .SocialUserID = each.userId};
+        if (each.isLinkedHere)
+            server->Inject(LoginService::GetSocialInfoMethod, {.body = MessageToBytes(owner)});
+        session.InitSession(&provider, nullptr, false);
         Settle();
         const auto sent =
             MessageFromBytes<MSLogin::AuthRequest>(server.To(cAuthenticate).back().body).value();
