@@ -95,6 +95,28 @@ TEST_F(MainScene, TheBannerComesAfterASecondAndGoesWithThePlayer) {
     EXPECT_FALSE(isShown);
 }
 
+TEST_F(MainScene, APlayerWhoComesBackGetsAnInterstitialUnlessTheSceneIsBeingLeft) {
+    OverrideTable("ads", R"({
+        "AdsPlacements": [{"PlacementName": "inter_on_resume_meta",
+            "AdsTypesSet": [{"AdsTypeID": "a", "Category": "interstitial", "IsDefault": true, "IsEnabled": true}]}],
+        "InterstitialAdsTypes": [{"AdsTypeID": "a", "InitialTolerance": 1, "RepeatTolerance": 1}]})");
+    OverrideConstant("ads_interstitial_global_cooldown", "0");
+    platform.ads.interstitial.viewer = FakeFullScreenAds::Viewer::WatchesToTheEnd;
+    StartAds();
+    Enter();
+    StayAway(5s);
+    Advance(2s);
+    EXPECT_THAT(platform.ads.interstitial.shows, ElementsAre("inter_on_resume_meta"));
+
+    // The blackout is gone again, or the tap would not arrive.
+    TapShown("Match Cell all 1");
+    EXPECT_THAT(scenes.destinations, ElementsAre(cSceneCore));
+    scenes.isInTransition = false;
+    StayAway(5s);
+    Advance(2s);
+    EXPECT_EQ(platform.ads.interstitial.shows.size(), 1);
+}
+
 TEST_F(MainScene, GrantedTokensFlyToTheirCounterAndDisabledWandsHaveNone) {
     OverrideConstant("cons_wand_enabled", "0");
     GiveTokens(TokenIds::cHint, 1);

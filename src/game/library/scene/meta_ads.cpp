@@ -57,13 +57,13 @@ void MetaAds::HideBanner() {
 
 void MetaAds::Clear() {
     _bannerReady.Reset();
-    _bannerDelay.Stop();
+    CancelShowingBanner();
 }
 
 void MetaAds::OnBannerAdsReadyOnChanged(bool isReady) {
     const auto* profiles = DI::TryGet<IProfilesManager>();
     if (!isReady || !profiles || profiles->GetNoBannerAds()) return;
-    _bannerDelay.Stop();
+    CancelShowingBanner();
     _bannerDelay = ShowBannerWithDelay();
 }
 

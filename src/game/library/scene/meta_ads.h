@@ -11,6 +11,7 @@ public:
     // The banner follows a second after it is ready.
     void Setup();
     void ShowOnResumeInterstitial();
+    void CancelShowingBanner() { _bannerDelay.Stop(); }
     // Both keep the banner from coming back.
     void HideBanner();
     void Clear();

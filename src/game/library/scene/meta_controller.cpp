@@ -111,7 +111,7 @@ Task<> MetaController::InitializeAsync(CancellationToken) {
 
 Task<> MetaController::CleanAsync(CancellationToken) {
     _ads.Clear();
-    _metaLoadDelay.Stop();
+    CancelMetaLoadDelay();
     _refs.metaStateSaveController.Clear();
     _matchAdded.Reset();
     _refs.hudController.Clear();
@@ -121,7 +121,7 @@ Task<> MetaController::CleanAsync(CancellationToken) {
 
 void MetaController::PrepareForTransition() {
     _isMetaActive = false;
-    _metaLoadDelay.Stop();
+    CancelMetaLoadDelay();
     _ads.HideBanner();
     ViewManager::Instance()->Clear();
 }
@@ -179,6 +179,10 @@ void MetaController::ProcessVisualLogic() {
 
 Task<> MetaController::ShowPushEnableWindowAsync() {
     co_await Delay(cPushWindowDelay);
+    HandleMetaLoaded();
+}
+
+void MetaController::HandleMetaLoaded() {
     const auto* notifications = DI::TryGet<ILocalPushNotificationsManager>();
     if (notifications && notifications->CheckIfPermissionGranted()) ScheduleReminders(cLoginReminders);
 }

@@ -71,6 +71,10 @@ public:
     void NavigateToCritterHunt() override;
     // Drops whatever might still come up over the scene: the banner, the views and the delayed prompt.
     void PrepareForTransition();
+    // What follows a moment after each entry: the reminders, or the question whether to allow them.
+    static void HandleMetaLoaded();
+    void CancelShowingBanner() { _ads.CancelShowingBanner(); }
+    void CancelMetaLoadDelay() { _metaLoadDelay.Stop(); }
 
 private:
     void OnCreate() override;
