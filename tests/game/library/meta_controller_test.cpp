@@ -99,7 +99,7 @@ TEST_F(MainScene, APlayerWhoComesBackGetsAnInterstitialUnlessTheSceneIsBeingLeft
     OverrideTable("ads", R"({
         "AdsPlacements": [{"PlacementName": "inter_on_resume_meta",
             "AdsTypesSet": [{"AdsTypeID": "a", "Category": "interstitial", "IsDefault": true, "IsEnabled": true}]}],
-        "InterstitialAdsTypes": [{"AdsTypeID": "a", "InitialTolerance": 1, "RepeatTolerance": 1}]})");
+        "InterstitialAdsTypes": [{"AdsTypeID": "a"}]})");
     OverrideConstant("ads_interstitial_global_cooldown", "0");
     platform.ads.interstitial.viewer = FakeFullScreenAds::Viewer::WatchesToTheEnd;
     StartAds();
