@@ -43,6 +43,7 @@ constexpr const char* cCarrierPicture = "daily-001";
 constexpr Seconds cFrame{1.0 / 60};
 constexpr int cCellSide = 41;
 constexpr int cTaps = 40;
+constexpr int cTapRounds = 4;
 
 std::string IdOf(const std::string& name) {
     const auto path = Platform::Get<Platform::Folders>().content / "picture_ids.json";
@@ -174,8 +175,14 @@ void Colouring(Report& report) {
     ReportDrawCalls(report, game);
     ReportMaskSize(report, ReadBundle(file));
 
-    const Seconds small = TimeTaps(game, 10);
-    report.Ratio("colouring: 40 taps, 2,500 fragments over 100", TimeTaps(game, 50), small, 2);
+    // In turns, since a few milliseconds are easily thrown off by a busy moment of the machine.
+    Seconds small = Seconds::max();
+    Seconds large = Seconds::max();
+    for (int round = 0; round < cTapRounds; ++round) {
+        small = std::min(small, TimeTaps(game, 10));
+        large = std::min(large, TimeTaps(game, 50));
+    }
+    report.Ratio("colouring: 40 taps, 2,500 fragments over 100", large, small, 2);
 }
 
 }  // namespace Bench

@@ -140,6 +140,8 @@ std::string EncodePng(const Bitmap& bitmap) {
     image.width = bitmap.Width();
     image.height = bitmap.Height();
     image.format = PngFormatOf(bitmap.Format());
+    // The game encodes between two frames, where time counts for more than bytes.
+    image.flags = PNG_IMAGE_FLAG_FAST;
     png_alloc_size_t size = PNG_IMAGE_PNG_SIZE_MAX(image);
     std::string buffer(size, '\0');
     const bool succeeded = png_image_write_to_memory(&image, buffer.data(), &size, 0, bitmap.Bytes().data(),
