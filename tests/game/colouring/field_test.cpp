@@ -40,6 +40,7 @@ TEST_F(FieldTest, TheWheelZoomsAboutThePointerWithinLimitsAndTheButtonReturns) {
     EXPECT_EQ(ShownNumbers(), 2);
     EXPECT_FALSE(Shown("Zoom out"));
 
+    const Vec2 home = Eye().GetTransform().Position();
     const Vec2 pointer{100, 500};
     const Vec2 under = Eye().ScreenToWorld(pointer);
     TurnWheel(10, pointer);
@@ -52,7 +53,7 @@ TEST_F(FieldTest, TheWheelZoomsAboutThePointerWithinLimitsAndTheButtonReturns) {
     TapShown("Zoom out");
     Advance(1.5s);
     EXPECT_TRUE(Bounds().InMaxOrtho());
-    EXPECT_LT(glm::length(Eye().GetTransform().Position()), 0.1f);
+    EXPECT_LT(glm::distance(Eye().GetTransform().Position(), home), 0.1f);
     EXPECT_FALSE(Shown("Zoom out"));
 
     TurnWheel(-10);

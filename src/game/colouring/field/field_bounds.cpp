@@ -24,6 +24,9 @@ constexpr float cMostWideMagnification = 9;
 // Of the size that just shows the whole picture.
 constexpr float cDefaultShare = 1.04f;
 constexpr float cFarthestShare = 1.34f;
+// The palette and the banner cover more of the screen than the top bar, so the picture sits this share of
+// the screen's height above the middle.
+constexpr float cDefaultLift = 0.05f;
 constexpr float cLookAtZoomPercent = 0.1f;
 
 }  // namespace
@@ -42,9 +45,9 @@ void FieldBounds::Setup(Vec2i textureSize) {
     const Rect picture = _refs.targetRect.WorldRect();
     _refs.constraint.SetBox(picture);
     _isWide = Vec2(textureSize).x / Vec2(textureSize).y >= cWideAspect;
-    CalculateZoomLimits();
+    FitToWindow();
     _refs.pinch.SetZoomAtOnce(_defaultOrtho);
-    _defaultFraming = {_refs.camera.GetTransform().Position(), picture.Height() / 2};
+    _refs.camera.GetTransform().SetPosition(_defaultFraming.position);
 
     Keep(_refs.pinch.OnZoomChanged.Subscribe([this](float) { OnZoomChanged(); }));
     Keep(_refs.pinch.OnZoomBecameStable.Subscribe([this] { ++_zoomCameraBecomeStable; }));
@@ -91,11 +94,12 @@ Subscription FieldBounds::OnBoundsCalculationFinished(std::function<void()> hand
     return _calculationFinished.Subscribe(std::move(handler));
 }
 
-void FieldBounds::CalculateZoomLimits() {
-    const Vec2 picture = _refs.targetRect.WorldRect().Size();
-    const float whole = std::max(picture.y, picture.x / _refs.camera.Aspect()) / 2;
+void FieldBounds::FitToWindow() {
+    const Rect picture = _refs.targetRect.WorldRect();
+    const float whole = std::max(picture.Height(), picture.Width() / _refs.camera.Aspect()) / 2;
     _minOrtho = whole / (_isWide ? cMostWideMagnification : cMostMagnification);
     _defaultOrtho = whole * cDefaultShare;
+    _defaultFraming = {picture.Center() - Vec2(0, 2 * _defaultOrtho * cDefaultLift), picture.Height() / 2};
     _refs.pinch.Settings().minZoom = _minOrtho;
     _refs.pinch.Settings().maxZoom = whole * cFarthestShare;
 }
@@ -103,7 +107,7 @@ void FieldBounds::CalculateZoomLimits() {
 // The player stays as far zoomed in as before.
 void FieldBounds::OnWindowResized() {
     const float share = _refs.pinch.Zoom() / _defaultOrtho;
-    CalculateZoomLimits();
+    FitToWindow();
     if (_refs.pinch.IsEnabled()) _refs.pinch.SetZoomAtOnce(_defaultOrtho * share);
 }
 

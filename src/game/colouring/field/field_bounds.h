@@ -41,7 +41,7 @@ public:
     bool IsInitialized() const { return _isInitialized; }
 
     Engine::Transform& TargetRect() const { return _refs.targetRect; }
-    // The camera's first position, and the size that holds exactly the picture's height.
+    // The camera's position in the default view, and the size that holds exactly the picture's height.
     const Framing& DefaultPosAndOrthoSize() const { return _defaultFraming; }
 
     // 0 at the closest zoom, 1 at the default view, and more beyond it.
@@ -63,7 +63,7 @@ public:
     Engine::Event<float> OnZoomRecalculated;
 
 private:
-    void CalculateZoomLimits();
+    void FitToWindow();
     void OnWindowResized();
     void OnZoomChanged();
 
