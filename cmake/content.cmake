@@ -2,24 +2,32 @@
 
 # The cache must forget a picture when the code that makes it changes, but not when the tool is merely relinked.
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
-file(GLOB_RECURSE maker_sources CONFIGURE_DEPENDS
+function(tindra_fingerprint header constant)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    add_custom_command(
+        OUTPUT ${generated}/${header}
+        COMMAND ${CMAKE_COMMAND} -DOUTPUT=${generated}/${header} -DNAME=${constant} "-DSOURCES=${sources}"
+                -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/hash_sources.cmake
+        DEPENDS ${sources}
+        COMMENT "Fingerprinting for ${header}"
+        VERBATIM)
+    target_sources(tindra_content PRIVATE ${generated}/${header})
+endfunction()
+tindra_fingerprint(maker_code_hash.h cMakerCodeHash
     content/art/* content/cut/* content/pictures/* ${PROJECT_SOURCE_DIR}/src/data/bundle/*)
-add_custom_command(
-    OUTPUT ${generated}/maker_code_hash.h
-    COMMAND ${CMAKE_COMMAND} -DOUTPUT=${generated}/maker_code_hash.h "-DSOURCES=${maker_sources}"
-            -P ${CMAKE_CURRENT_LIST_DIR}/hash_sources.cmake
-    DEPENDS ${maker_sources}
-    COMMENT "Fingerprinting the picture makers"
-    VERBATIM)
-target_sources(tindra_content PRIVATE ${generated}/maker_code_hash.h)
+tindra_fingerprint(level_code_hash.h cLevelCodeHash content/levels/*)
+tindra_fingerprint(sound_code_hash.h cSoundCodeHash content/sounds/*)
 target_include_directories(tindra_content PRIVATE ${generated})
 target_compile_definitions(tindra-content PRIVATE TINDRA_DEFAULT_CACHE="${PROJECT_SOURCE_DIR}/build/content-cache")
 
-# The sanitizers would take very long over the real library, so their build has a few tiny pictures.
+# The sanitizers would take very long over the real library, so their build has a few tiny pictures,
+# and the levels in small pictures.
 if(TINDRA_SANITIZE)
     set(pictures tests/content/pictures)
+    set(sharpness 0.25)
 else()
     set(pictures content/pictures)
+    set(sharpness 1)
 endif()
 
 # The list is a source too, so that removing a file runs the step.
@@ -27,7 +35,7 @@ file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/content/* ${PR
 file(CONFIGURE OUTPUT ${generated}/content_sources.txt CONTENT "${sources}")
 add_custom_command(
     OUTPUT ${generated}/content.stamp
-    COMMAND tindra-content build content ${PROJECT_BINARY_DIR}/content --pictures ${pictures}
+    COMMAND tindra-content build content ${PROJECT_BINARY_DIR}/content --pictures ${pictures} --sharpness ${sharpness}
     COMMAND ${CMAKE_COMMAND} -E touch ${generated}/content.stamp
     BYPRODUCTS ${PROJECT_BINARY_DIR}/content/catalogue.json
     DEPENDS tindra-content ${sources} ${generated}/content_sources.txt

@@ -1,4 +1,4 @@
-# cmake -DOUTPUT=<header> -DSOURCES=<files> -P hash_sources.cmake
+# cmake -DOUTPUT=<header> -DNAME=<constant> -DSOURCES=<files> -P hash_sources.cmake
 # Writes a fingerprint of the files' text as a constant, and leaves the header alone while that stays the same.
 
 foreach(source IN LISTS SOURCES)
@@ -6,4 +6,4 @@ foreach(source IN LISTS SOURCES)
     string(APPEND hashes ${hash})
 endforeach()
 string(SHA256 hash "${hashes}")
-file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "#pragma once\ninline constexpr char cMakerCodeHash[] = \"${hash}\";\n")
+file(CONFIGURE OUTPUT ${OUTPUT} CONTENT "#pragma once\ninline constexpr char ${NAME}[] = \"${hash}\";\n")

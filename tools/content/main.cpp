@@ -1,9 +1,11 @@
-// tindra-content: builds the game's content, cuts a single drawing, or lays pictures out for a look.
+// tindra-content: builds the game's content, cuts a single drawing, or lays pictures or a level out for a
+// look.
 #include <iostream>
 
 #include <CLI/CLI.hpp>
 
 #include "content/art/picture_maker.h"
+#include "content/levels/level_outputs.h"
 #include "content/pictures/contact_sheet.h"
 #include "content/pipeline/build_content.h"
 #include "content/pipeline/content_error.h"
@@ -34,6 +36,13 @@ void DrawSheet(const fs::path& source, const std::string& filter, const fs::path
     WriteContactSheet(recipes, CutAll(recipes, AssetCache(cache), std::cout), png);
 }
 
+void DrawLevel(const fs::path& source, const fs::path& png) {
+    const std::vector<LevelRecipe> recipes = ReadLevelRecipes(fs::absolute(source).parent_path());
+    const auto recipe = std::ranges::find(recipes, source.stem().string(), &LevelRecipe::name);
+    if (recipe == recipes.end()) throw ContentError(source, "this is no level");
+    Engine::WriteFile(fs::absolute(png), Blaming(source, [&] { return DrawWholeLevel(*recipe); }));
+}
+
 int Run(int argc, char** argv) {
     CLI::App app("Makes Tindra's content; see docs/content.md.", "tindra-content");
     app.require_subcommand(1)->fallthrough();
@@ -42,6 +51,7 @@ int Run(int argc, char** argv) {
     fs::path pictures;
     fs::path cache = TINDRA_DEFAULT_CACHE;
     std::string filter;
+    float sharpness = 1;
     app.add_option("--cache", cache, "Where cut pictures are kept")->envname("TINDRA_CONTENT_CACHE");
 
     CLI::App* build = app.add_subcommand("build", "Make the shipped files and the content server's tree");
@@ -50,8 +60,11 @@ int Run(int argc, char** argv) {
         ->check(CLI::ExistingDirectory);
     build->add_option("OUT", output, "The folder to make")->required();
     build->add_option("--pictures", pictures, "Recipes to use in place of SOURCES/pictures");
+    build->add_option("--sharpness", sharpness, "Below 1, the levels get smaller pictures")
+        ->check(CLI::Range(0.1, 1.0));
     build->callback([&] {
-        BuildContent({input, pictures.empty() ? input / "pictures" : pictures, cache, output}, std::cout);
+        BuildContent({input, pictures.empty() ? input / "pictures" : pictures, cache, output}, std::cout,
+                     sharpness);
     });
 
     CLI::App* cut = app.add_subcommand("cut", "Cut a flat-colour drawing into a picture bundle");
@@ -65,6 +78,11 @@ int Run(int argc, char** argv) {
     sheet->add_option("OUT", output, "The PNG to write")->required();
     sheet->add_option("--only", filter, "Show only the pictures whose names hold this text");
     sheet->callback([&] { DrawSheet(input, filter, cache, output); });
+
+    CLI::App* level = app.add_subcommand("level", "Draw a whole hidden-pet level");
+    level->add_option("RECIPE", input, "The JSON file")->required()->check(CLI::ExistingFile);
+    level->add_option("OUT", output, "The PNG to write")->required();
+    level->callback([&] { DrawLevel(input, output); });
 
     try {
         app.parse(argc, argv);

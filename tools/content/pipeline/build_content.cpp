@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "content/levels/level_outputs.h"
 #include "content/pictures/picture_outputs.h"
 #include "content/pipeline/content_error.h"
 #include "content/pipeline/output_tree.h"
 #include "content/pipeline/source_files.h"
+#include "content/sounds/sound_outputs.h"
 #include "content/tables/game_tables.h"
 #include "content/texts/translations.h"
 #include "frame/storage/hidden_helpers.h"
@@ -42,17 +44,21 @@ void CopyReadyMadeFiles(const fs::path& sources, OutputTree& output) {
 
 }  // namespace
 
-void BuildContent(const BuildFolders& folders, std::ostream& progress) {
+void BuildContent(const BuildFolders& folders, std::ostream& progress, float sharpness) {
     // Everything is checked before the first picture is cut, so that a slip costs no waiting.
     const PictureLibrary library(folders.pictures);
     const Translations translations(folders.sources / "texts");
     const GameTables tables(folders.sources / "tables", library, translations);
+    const std::vector<LevelRecipe> levels = ReadLevelRecipes(folders.sources / "levels");
+    tables.CheckHiddenPets(levels);
     UseTheGamesScrambling(folders.sources / cResources / cAppSettings);
 
     OutputTree output(folders.output);
     const AssetCache cache(folders.cache);
     const CutPictures pictures = CutAll(library.Recipes(), cache, progress);
     WritePictures(library, pictures, cache, output);
+    WriteLevels(levels, sharpness, cache, output, progress);
+    WriteSounds(folders.sources / "sounds", cache, output);
     tables.Write(pictures, output);
     translations.Write(output);
     CopyReadyMadeFiles(folders.sources, output);

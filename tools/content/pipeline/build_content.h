@@ -13,7 +13,7 @@ struct BuildFolders {
     std::filesystem::path output;
 };
 
-// Throws ContentError for a fault in the sources.
-void BuildContent(const BuildFolders& folders, std::ostream& progress);
+// Throws ContentError for a fault in the sources. A `sharpness` below 1 shrinks the levels' pictures.
+void BuildContent(const BuildFolders& folders, std::ostream& progress, float sharpness = 1);
 
 }  // namespace Tindra::Content

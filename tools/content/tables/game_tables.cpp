@@ -27,6 +27,7 @@
 #include "content/pipeline/source_files.h"
 #include "content/tables/constants_source.h"
 #include "content/tables/derived_tables.h"
+#include "content/tables/hidden_pet_checks.h"
 #include "content/tables/table_reader.h"
 #include "content/texts/translations.h"
 #include "data/configs/config_files.h"
@@ -130,6 +131,11 @@ GameTables::GameTables(const fs::path& folder, const PictureLibrary& library,
 }
 
 GameTables::~GameTables() = default;
+
+void GameTables::CheckHiddenPets(const std::vector<LevelRecipe>& levels) const {
+    CheckLevels(Get<ConfigLevelTypes>(), levels, _folder / "levels.json");
+    CheckGoals(Get<ConfigHog>(), _folder / "hog.json");
+}
 
 void GameTables::Write(const CutPictures& pictures, OutputTree& output) const {
     for (const TableKind& kind : cTables) WriteTable(kind.shippedAs, *_tables.at(kind.source), output);

@@ -14,6 +14,7 @@ namespace Tindra::Content {
 
 class CrossReferences;
 class Translations;
+struct LevelRecipe;
 
 class GameTables final {
 public:
@@ -21,6 +22,9 @@ public:
     GameTables(const std::filesystem::path& folder, const PictureLibrary& library,
                const Translations& translations);
     ~GameTables();
+
+    // Throws ContentError.
+    void CheckHiddenPets(const std::vector<LevelRecipe>& levels) const;
 
     // With the picture catalogue, which has no source of its own, and the categories' lists.
     void Write(const CutPictures& pictures, OutputTree& output) const;

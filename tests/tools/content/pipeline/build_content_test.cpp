@@ -8,6 +8,7 @@
 #include "client_config_crc/config_crc.pb.h"
 #include "config_game/config_campaign_map.pb.h"
 #include "config_game/config_constants.pb.h"
+#include "config_game/config_levels.pb.h"
 #include "config_game/config_streaks_catalog.pb.h"
 #include "content/pipeline/content_error.h"
 #include "content/pipeline/source_files.h"
@@ -40,6 +41,12 @@ constexpr char cOnePicture[] =
     R"([{"name": "one", "categories": ["animals"],
          "art": {"family": "sampler", "palette": "lagoon", "size": [128, 128], "detail": 1}}])";
 
+constexpr char cOneLevel[] = R"({"seed": 1, "size": [3, 6], "color": "#b7df7f",
+    "arrange": [{"props": ["rock"], "at": [0, 0.5]}], "pets": ["cat2"]})";
+constexpr char cItsTable[] = R"({"LevelTypes": [
+    {"Level": 0, "LevelTypeSet": [{"PrefabName": "lawn", "ItemsCount": 1, "Health": -1, "SizeX": 3, "SizeY": 6, "IsDefault": true}]},
+    {"Level": 1, "LevelTypeSet": [{"PrefabName": "lawn", "ItemsCount": 1, "Health": 3, "SizeX": 3, "SizeY": 6, "IsDefault": true}]}]})";
+
 template <class Table>
 Table ShippedTable(int id) {
     const std::string text = ReadSource(BuiltContent() / fmt::format("resources/Configs/Game/{}.txt", id));
@@ -50,8 +57,8 @@ Table ShippedTable(int id) {
 }
 
 std::string ShippedAsset(const std::string& key) {
-    const json catalogue = ReadJsonSource(BuiltContent() / "catalogue.json");
-    for (const json& asset : catalogue.at("assets")) {
+    static const json cCatalogue = ReadJsonSource(BuiltContent() / "catalogue.json");
+    for (const json& asset : cCatalogue.at("assets")) {
         if (asset.at("key") == key) return ReadSource(BuiltContent() / asset.at("file").get<std::string>());
     }
     throw std::out_of_range(key);
@@ -72,6 +79,25 @@ TEST(BuiltContent, HoldsEveryPictureOfTheCatalogueWhereTheGameLooksForIt) {
     EXPECT_TRUE(fs::exists(BuiltContent() / "MatchBundles" / (PictureId("plain") + "_bundleAndroid_small")));
     EXPECT_TRUE(Engine::DecodeImage(ShippedAsset(PictureId("plain") + "_preview")));
     EXPECT_TRUE(Engine::DecodeImage(ShippedAsset("_background_preview_fallback")));
+}
+
+TEST(BuiltContent, HoldsEachLevelWithItsPicturesAndItsFirstPetsInView) {
+    const auto levels = ShippedTable<ConfigLevelTypes>(25);
+    for (const LevelTypeSet& set : levels.leveltypes()) {
+        const LevelType& level = set.leveltypeset(0);
+        SCOPED_TRACE(level.prefabname());
+        EXPECT_TRUE(Engine::DecodeImage(ShippedAsset(level.prefabname() + "_Preview")));
+        const json description = json::parse(ShippedAsset(level.prefabname()));
+        ASSERT_EQ(description.at("pets").size(), level.itemscount());
+        for (const json& pet : description["pets"]) {
+            EXPECT_TRUE(Engine::DecodeImage(ShippedAsset(pet.at("image"))));
+            EXPECT_LT(std::abs(pet.at("x").get<float>()), level.sizex() / 2);
+        }
+        constexpr float cNarrowestPhone = 0.42f;
+        for (int id = 0; id < 3; ++id)
+            EXPECT_LT(std::abs(description["pets"][id].at("x").get<float>()),
+                      level.sizey() * cNarrowestPhone / 2);
+    }
 }
 
 TEST(BuiltContent, KeepsTheIdsThatSavedProgressHolds) {
@@ -116,21 +142,23 @@ TEST(BuiltContent, HasTheShorthandsSpeltOut) {
     EXPECT_TRUE(json::parse(values["hog_input_config"]).is_object());
 }
 
-// The game's tables and English texts around a single picture.
+// The game's tables and English texts around a single picture and a single level.
 class ContentBuild : public testing::Test {
 protected:
     ContentBuild() {
-        for (const char* folder : {"tables", "texts/en"}) {
+        for (const char* folder : {"tables", "texts/en", "levels/props"}) {
             fs::create_directories(_root / folder);
             fs::copy(Testing::ProjectFolder() / "content" / folder, _root / folder);
         }
         _root.Write("pictures/few.json", cOnePicture);
+        _root.Write("levels/lawn.json", cOneLevel);
+        _root.Write("tables/levels.json", cItsTable);
     }
 
     // Answers the progress that it printed.
     std::string Build(const char* output = "out", const char* cache = "cache") {
         std::ostringstream progress;
-        BuildContent({_root.Path(), _root / "pictures", _root / cache, _root / output}, progress);
+        BuildContent({_root.Path(), _root / "pictures", _root / cache, _root / output}, progress, 0.25f);
         return progress.str();
     }
 
@@ -160,7 +188,7 @@ TEST_F(ContentBuild, IsRepeatableAndRedoesOnlyWhatChanged) {
     const auto age = [](const fs::path& file) {
         return fs::last_write_time(file).time_since_epoch().count();
     };
-    EXPECT_EQ(Build(), "[1/1] Cut one\n");
+    EXPECT_EQ(Build(), "[1/1] Cut one\n[1/1] Drew lawn\n");
     const auto ages = FilesOf("out", age);
     EXPECT_EQ(Build(), "");
     EXPECT_EQ(FilesOf("out", age), ages);
@@ -210,6 +238,15 @@ TEST_F(ContentBuild, NamesTheFileAndTheEntryOfAFault) {
         {"tables/chests.json", "Rarity", "Rareness", "Rareness: ChestType has no such field"},
         {"tables/levels.json", "\"Level\": 1", "\"Level\": -1", "LevelTypes[1].Level: -1 is no uint32"},
         {"tables/levels.json", "\"Level\": 1", "\"Level\": 7", "expected the number 1"},
+        {"tables/levels.json", "lawn", "moon", "LevelTypes[0]: there is no level \"moon\""},
+        {"tables/levels.json", "\"ItemsCount\": 1", "\"ItemsCount\": 2", "its recipe hides 1 pets"},
+        {"tables/levels.json", "\"SizeX\": 3", "\"SizeX\": 4", "its recipe measures 3 by 6"},
+        {"tables/hog.json", "\"LevelCount\": 2", "\"LevelCount\": 0", "Progress[0]: it has no goal"},
+        {"levels/lawn.json", "rock", "volcano", "there is no prop \"volcano\""},
+        {"levels/lawn.json", "cat2", "duck", "no fair hiding place for \"duck\""},
+        {"sounds/zoo.json", "",
+         R"({"roar": {"voices": [{"instrument": "bell", "step": 1, "notes": ["H2"]}]}})",
+         "\"H2\" is no note"},
         {"tables/ads.json", "@ad:banner", "@ad:poster", "there is no ad type \"@ad:poster\""},
         {"tables/constants.json", "cons_bone", "cons_ball", "init_wallet_tokens: there is no token"},
         {"tables/constants.json", "{", "{\"is_hog_enabled\": 0,", "\"is_hog_enabled\" occurs twice"},
