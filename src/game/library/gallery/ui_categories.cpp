@@ -11,6 +11,7 @@
 #include "game/library/scene/meta_controller.h"
 #include "game/shared/main_screen/main_screen_parts.h"
 #include "game/shared/main_screen/meta_pool_factory.h"
+#include "game/shared/temp_constants.h"
 
 namespace Tindra {
 namespace {
@@ -20,14 +21,12 @@ using namespace Orvane;
 
 const Logger cLog{"UICategories"};
 
-// The key of a category that gets no tab.
-constexpr std::string_view cUnlisted = "n/a";
-
 }  // namespace
 
 void UICategories::Setup(const std::vector<CategoryViewDataPtr>& categories) {
     for (const CategoryViewDataPtr& category : categories) {
-        if (category->CategoryLocKey() != cUnlisted) InsertTab(category, static_cast<int>(_tabs.size()));
+        if (category->CategoryLocKey() != TempConstants::cObsoleteIgnoreMatchCategory)
+            InsertTab(category, static_cast<int>(_tabs.size()));
     }
 }
 
