@@ -21,8 +21,11 @@ public:
     virtual void SetCurrentLevelIndex(int levelIndex) = 0;
 };
 
-class BannerService final : public IBannerService, public Engine::IDisposable {
+class BannerService final : public IBannerService, public Engine::IInitializable, public Engine::IDisposable {
 public:
+    // The main screen leaves its own banner up, where it would cover the HUD.
+    void Initialize() override { HideBanner(); }
+
     void ShowBanner() override;
     void HideBanner() override;
     void SetCurrentLevelIndex(int levelIndex) override { _currentLevelIndex = levelIndex; }

@@ -17,18 +17,10 @@ namespace {
 
 const Logger cLog{"HogInitializer"};
 
-const int* FindLevelId() {
-    try {
-        return DI::Get<ISceneController>()->GetPayloads().Find<int>(PayloadKeys::cLevelId);
-    } catch (const std::bad_any_cast&) {
-        return nullptr;
-    }
-}
-
 }  // namespace
 
 void HogInitializer::Initialize() {
-    if (const int* levelId = FindLevelId()) {
+    if (const int* levelId = DI::Get<ISceneController>()->GetPayloads().FindIf<int>(PayloadKeys::cLevelId)) {
         std::ignore =
             _stateMachine.GoTo<GameplayState>(GameplayStatePayload{GameplayStateType::Load, *levelId});
     } else {

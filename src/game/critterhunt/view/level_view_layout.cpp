@@ -47,9 +47,8 @@ Object& AddHighlight(Object& pet, float radius) {
     Object& highlight = pet.AddChild("Highlight");
     highlight.SetActive(false);
     Object& ring = highlight.AddChild("Ring");
-    ring.Add<RoundMark>(
-        RoundMarkStyle{.radius = radius * 1.3f, .color = Theme::cGlass, .rimWidth = radius * 0.22f},
-        WorldOrders::cRings);
+    ring.Add<RoundMark>(RoundMarkStyle{.radius = radius * 1.3f, .rimWidth = radius * 0.22f},
+                        WorldOrders::cRings);
     ring.Add<RoundMark>(
         RoundMarkStyle{.radius = radius * 1.25f, .rimColor = Theme::cGold, .rimWidth = radius * 0.12f},
         WorldOrders::cRings);

@@ -1,3 +1,4 @@
+#include "data/configs/game_configs_accessor.h"
 #include "engine/audio/audio.h"
 #include "engine/core/message_broker.h"
 #include "engine/input/collider.h"
@@ -346,6 +347,10 @@ TEST_F(HogSceneTest, TheBannerShowsFromTheSecondLevelOnAndNeverAfterItIsHidden) 
     bool isShown = false;
     const auto watching = DI::Get<IAdvertisementManager>()->OnBannerVisibilityChanged.Subscribe(
         [&](bool is, float) { isShown = is; });
+    DI::Get<IAdvertisementManager>()->TryShowBanner({"banner_meta", [](const auto&, bool) { return true; },
+                                                     GameConfigsAccessor::Instance()->ConfigBannerAdsTypes()},
+                                                    false);
+    ASSERT_TRUE(isShown);
     Enter();
     EXPECT_FALSE(isShown);
     const float lowHint = Shown(HogObjectIds::cHintButton)->GetTransform().Position().y;
