@@ -12,6 +12,7 @@ find_package(ZLIB REQUIRED)
 
 pkg_check_modules(Cairo REQUIRED IMPORTED_TARGET cairo libpng librsvg-2.0)
 pkg_check_modules(Curl REQUIRED IMPORTED_TARGET libcurl)
+pkg_check_modules(Dbus REQUIRED IMPORTED_TARGET dbus-1)
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET egl glesv2)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Images REQUIRED IMPORTED_TARGET libjpeg libpng)

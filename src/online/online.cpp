@@ -7,7 +7,11 @@
 #include "frame/app/app_single_point.h"
 #include "frame/storage/app_storage.h"
 #include "frame/storage/player_prefs_keys.h"
+#include "online/logging/online_log_manager.h"
 #include "online/services/invoices_manager.h"
+#include "online/social/games_platform_social_provider.h"
+#include "online/social/playmates_manager.h"
+#include "online/social/social_network_social_provider.h"
 #include "online/transport/session_id.h"
 #include "pdata/pdata_invites.pb.h"
 #include "pdata/pdata_shared.pb.h"
@@ -26,11 +30,26 @@ constexpr Engine::Seconds cProfileRetryDelay{1};
 Online::Online()
     : _webSocket(AppSinglePoint::Instance().NetworkFactory().CreateWebSocket<OnlineWebSocket>()),
       _pushOwners{
-          {MSEvents::ETProfilesPDataDiff, &_profileService}, {MSEvents::ETGLPDataDiff, &_diruService},
-          {MSEvents::ETInvoices, &_invoicesService},         {MSEvents::ETGlobalInvoices, &_invoicesService},
-          {MSEvents::ETGlobalOffers, &_configsService},      {MSEvents::ETAdsPDataDiff, &_adsService},
+          {MSEvents::ETProfilesPDataDiff, &_profileService},
+          {MSEvents::ETNotifications, &_notificationsService},
+          {MSEvents::ETGlobalNotifications, &_notificationsService},
+          {MSEvents::ETChatMessage, &_chatsService},
+          {MSEvents::ETChatPresence, &_chatsService},
+          {MSEvents::ETChatStatus, &_chatsService},
+          {MSEvents::ETGLPDataDiff, &_diruService},
+          {MSEvents::ETInvoices, &_invoicesService},
+          {MSEvents::ETGlobalInvoices, &_invoicesService},
+          {MSEvents::ETGlobalOffers, &_configsService},
+          {MSEvents::ETAdsPDataDiff, &_adsService},
+          {MSEvents::ETLadderRoomScores, &_ladderService},
       } {
     SessionID::Renew();
+    OnlineLogManager::SetOptions(
+        {.ListenerUrl = AppSinglePoint::Instance().NetworkFactory().LogUploadAddress(),
+         .UserAgent = CurrentAppData().UserAgent(),
+         .Lang = CurrentAppData().Language()});
+    _socialService.AddSocialDataProvider(std::make_unique<SocialNetworkSocialProvider>());
+    _socialService.AddSocialDataProvider(std::make_unique<GamesPlatformSocialProvider>());
     _sessionService.SetAuth(_loginService);
     _sessionService.SetSocial(_socialService);
     _socialService.SetAuth(_loginService);
@@ -69,7 +88,11 @@ void Online::StartUp(std::shared_ptr<ISocialServiceForceLinkDelegate> forceLinkD
 }
 
 void Online::InitManagers() {
+    _playmatesManager = std::make_unique<Orvane::PlaymatesManager>(_playmatesService, _notificationsService);
+    _playmatesSync.emplace(_playmatesService, _socialService);
     _invoicesManager = std::make_unique<Orvane::InvoicesManager>(_invoicesService);
+    _playmatesManager->Init();
+    _playmatesSync->Init();
     _invoicesManager->Init();
 }
 
@@ -145,7 +168,11 @@ void Online::OnProfileResult(ProfileLoad& load, bool success) {
 
 void Online::ProcessIsReady() {
     const MSPData::PDataShared* shared = _profileService.PDataShared();
-    AppStorage::Add(PlayerPrefsKeys::KeyUserName, shared ? shared->settings().namedata().name() : "");
+    const std::string name = shared ? shared->settings().namedata().name() : "";
+    OnlineLogManager::SetPersistentValue(PlayerPrefsKeys::KeyUserID, CurrentAppData().UserID());
+    OnlineLogManager::SetPersistentValue(PlayerPrefsKeys::KeyUserName, name);
+    OnlineLogManager::SetPersistentValue(PlayerPrefsKeys::KeyDeviceId, CurrentAppData().DeviceID());
+    AppStorage::Add(PlayerPrefsKeys::KeyUserName, name);
     if (_isReady) return;
     OnIsReady.Raise();
     _invitesService.GetProfile();
@@ -164,9 +191,11 @@ void Online::Dispose() {
     _subscriptions.Clear();
     _webSocketQueue.clear();
     for (ProfileLoad& load : _profileLoads) load.retryTime.reset();
+    if (_playmatesSync) _playmatesSync->Dispose();
     for (const auto& client : _clients) client->Dispose();
     if (auto* tracker = AnalyticsManager::GetTracker<OnlineAnalyticsTracker>()) tracker->Reset();
     _sessionService.Dispose();
+    if (_playmatesManager) _playmatesManager->Dispose();
     if (_invoicesManager) _invoicesManager->Dispose();
 }
 

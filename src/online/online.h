@@ -6,15 +6,23 @@
 
 #include "online/online_interface.h"
 #include "online/services/ads_service.h"
+#include "online/services/chats_service.h"
 #include "online/services/configs_service.h"
 #include "online/services/diru_service.h"
+#include "online/services/geodata_service.h"
 #include "online/services/invites_service.h"
 #include "online/services/invoices_manager_interface.h"
 #include "online/services/invoices_service.h"
+#include "online/services/ladder_service.h"
 #include "online/services/loc_service.h"
+#include "online/services/logz_service.h"
+#include "online/services/notifications_service.h"
+#include "online/services/playmates_service.h"
 #include "online/services/profile_service.h"
 #include "online/session/login_service.h"
 #include "online/session/session_service.h"
+#include "online/social/playmates_manager_interface.h"
+#include "online/social/playmates_sync.h"
 #include "online/social/social_service.h"
 #include "online/transport/online_web_socket.h"
 #include "online/transport/requests_worker.h"
@@ -45,6 +53,13 @@ public:
     Orvane::DiruService& DiruService() override { return _diruService; }
     Orvane::AdsService& AdsService() override { return _adsService; }
     Orvane::SocialService& SocialService() override { return _socialService; }
+    Orvane::LogzService& LogzService() override { return _logzService; }
+    Orvane::NotificationsService& NotificationsService() override { return _notificationsService; }
+    Orvane::PlaymatesService& PlaymatesService() override { return _playmatesService; }
+    Orvane::ChatsService& ChatsService() override { return _chatsService; }
+    Orvane::GeodataService& GeodataService() override { return _geodataService; }
+    Orvane::LadderService& LadderService() override { return _ladderService; }
+    IPlaymatesManager* PlaymatesManager() override { return _playmatesManager.get(); }
     IInvoicesManager* InvoicesManager() override { return _invoicesManager.get(); }
 
     void StartUp(std::shared_ptr<ISocialServiceForceLinkDelegate> forceLinkDelegate) override;
@@ -102,9 +117,17 @@ private:
     Orvane::SocialService& _socialService = Add<Orvane::SocialService>(0);
     Orvane::ProfileService& _profileService = Add<Orvane::ProfileService>(1);
     Orvane::InvitesService& _invitesService = Add<Orvane::InvitesService>(12);
+    Orvane::LogzService& _logzService = Add<Orvane::LogzService>(7);
+    Orvane::NotificationsService& _notificationsService = Add<Orvane::NotificationsService>(14);
     Orvane::InvoicesService& _invoicesService = Add<Orvane::InvoicesService>(13);
+    Orvane::PlaymatesService& _playmatesService = Add<Orvane::PlaymatesService>(2);
+    Orvane::ChatsService& _chatsService = Add<Orvane::ChatsService>(2);
+    Orvane::GeodataService& _geodataService = Add<Orvane::GeodataService>(3);
     Orvane::DiruService& _diruService = Add<Orvane::DiruService>(10);
     Orvane::AdsService& _adsService = Add<Orvane::AdsService>(8);
+    Orvane::LadderService& _ladderService = Add<Orvane::LadderService>(15);
+    std::unique_ptr<IPlaymatesManager> _playmatesManager;
+    std::optional<PlaymatesSync> _playmatesSync;
     std::unique_ptr<IInvoicesManager> _invoicesManager;
 
     std::map<MSEvents::EventType, IService*> _pushOwners;

@@ -8,13 +8,22 @@
 namespace Orvane {
 
 class IAdsService;
+class IChatsService;
 class IConfigsService;
 class IDiruService;
+class IGeodataService;
 class IInvitesService;
 class IInvoicesManager;
 class IInvoicesService;
+class ILadderManager;
+class ILadderService;
 class ILocService;
 class ILoginService;
+class ILogzService;
+class INotificationsManager;
+class INotificationsService;
+class IPlaymatesManager;
+class IPlaymatesService;
 class IProfileService;
 class ISession;
 class ISocialService;
@@ -44,9 +53,19 @@ public:
     virtual IDiruService& DiruService() = 0;
     virtual IAdsService& AdsService() = 0;
     virtual ISocialService& SocialService() = 0;
+    virtual ILogzService& LogzService() = 0;
+    virtual INotificationsService& NotificationsService() = 0;
+    virtual IPlaymatesService& PlaymatesService() = 0;
+    virtual IChatsService& ChatsService() = 0;
+    virtual IGeodataService& GeodataService() = 0;
+    virtual ILadderService& LadderService() = 0;
 
     // Null until the hub is ready, and so always with the offline transport.
     virtual IInvoicesManager* InvoicesManager() = 0;
+    virtual IPlaymatesManager* PlaymatesManager() = 0;
+    // Null: the game has no screen for either, so the hub makes neither.
+    virtual ILadderManager* LadderManager() { return nullptr; }
+    virtual INotificationsManager* NotificationsManager() { return nullptr; }
 
     // Signs in.
     virtual void StartUp(std::shared_ptr<ISocialServiceForceLinkDelegate> forceLinkDelegate) = 0;

@@ -117,6 +117,13 @@ struct FakeOnline final : Orvane::IOnline {
     Orvane::IInvitesService& InvitesService() override { Missing(); }
     Orvane::IInvoicesService& InvoicesService() override { Missing(); }
     Orvane::ISocialService& SocialService() override { Missing(); }
+    Orvane::ILogzService& LogzService() override { Missing(); }
+    Orvane::INotificationsService& NotificationsService() override { Missing(); }
+    Orvane::IPlaymatesService& PlaymatesService() override { Missing(); }
+    Orvane::IChatsService& ChatsService() override { Missing(); }
+    Orvane::IGeodataService& GeodataService() override { Missing(); }
+    Orvane::ILadderService& LadderService() override { Missing(); }
+    Orvane::IPlaymatesManager* PlaymatesManager() override { return nullptr; }
     Orvane::IAdsService& AdsService() override { return ads; }
     Orvane::IInvoicesManager* InvoicesManager() override { return invoices; }
     bool IsStarted() const override { Missing(); }

@@ -22,6 +22,10 @@ FakePlatform::FakePlatform()
       haptics(adapters.Install<IHaptics, RecordingHaptics>()),
       watchdog(adapters.Install<IWatchdog, FakeWatchdog>()),
       ads(adapters.Install<IAdsSdk, FakeAds>()),
+      socialNetwork(adapters.Install<ISocialNetworkLogin, FakeSocialNetworkLogin>()),
+      games(adapters.Install<IGamesPlatform, FakeGamesPlatform>()),
+      notificationDisplay(adapters.Install<INotificationDisplay, RecordingNotificationDisplay>()),
+      notifications(adapters.Install<ILocalNotifications, DesktopNotifications>()),
       http(adapters.Install<Engine::IHttpClient, FakeHttpClient>()),
       webSockets(adapters.Install<Engine::IWebSocketClient, FakeWebSocketClient>()),
       dns(adapters.Install<Engine::IDns, FakeDns>()) {

@@ -3,10 +3,12 @@
 
 #include <map>
 
+#include "platform/desktop/notifications/desktop_notifications.h"
 #include "platform/device.h"
 #include "platform/folders.h"
 #include "platform/haptics.h"
 #include "platform/preferences.h"
+#include "platform/simulated/recording_notification_display.h"
 #include "platform/simulated/recording_opener.h"
 #include "platform/simulated/seeded_random.h"
 #include "platform/simulated/switchable_reachability.h"
@@ -14,6 +16,7 @@
 #include "platform/watchdog.h"
 #include "support/fake_ads.h"
 #include "support/fake_network.h"
+#include "support/fake_sign_in.h"
 #include "support/temp_folder.h"
 
 namespace Testing {
@@ -86,6 +89,10 @@ struct FakePlatform {
     RecordingHaptics& haptics;
     FakeWatchdog& watchdog;
     FakeAds& ads;
+    FakeSocialNetworkLogin& socialNetwork;
+    FakeGamesPlatform& games;
+    Platform::RecordingNotificationDisplay& notificationDisplay;
+    Platform::DesktopNotifications& notifications;
     FakeHttpClient& http;
     FakeWebSocketClient& webSockets;
     FakeDns& dns;

@@ -26,6 +26,10 @@ std::string UserKey(const std::string& userId) {
     return "user/" + userId;
 }
 
+std::string IdentityKey(const Identity& identity) {
+    return "identity/" + identity.socialType + "/" + identity.socialId;
+}
+
 std::string RecordKey(const std::string& userId, const std::string& name) {
     return "record/" + userId + "/" + name;
 }
@@ -53,6 +57,14 @@ std::string Accounts::IssueDeviceToken(const std::string& userId) {
 
 std::optional<std::string> Accounts::UserOfDevice(const std::string& deviceToken) const {
     return _store.GetString(DeviceKey(deviceToken));
+}
+
+std::optional<std::string> Accounts::OwnerOf(const Identity& identity) const {
+    return _store.GetString(IdentityKey(identity));
+}
+
+void Accounts::SetOwner(const Identity& identity, const std::optional<std::string>& userId) {
+    userId ? _store.SetString(IdentityKey(identity), *userId) : _store.Remove(IdentityKey(identity));
 }
 
 std::string Accounts::IssueSessionToken(const std::string& userId) {

@@ -11,6 +11,11 @@
 
 namespace Tindra::Backend {
 
+struct Identity {
+    std::string socialType;
+    std::string socialId;
+};
+
 // Sessions live in memory only, so a restart of the server makes every client sign in again.
 class Accounts final {
 public:
@@ -22,6 +27,9 @@ public:
 
     std::string IssueDeviceToken(const std::string& userId);
     std::optional<std::string> UserOfDevice(const std::string& deviceToken) const;
+
+    std::optional<std::string> OwnerOf(const Identity& identity) const;
+    void SetOwner(const Identity& identity, const std::optional<std::string>& userId);
 
     std::string IssueSessionToken(const std::string& userId);
     std::optional<std::string> UserOfSession(const std::string& sessionToken) const;

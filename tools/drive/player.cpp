@@ -10,6 +10,7 @@
 #include "platform/desktop/folder_gallery.h"
 #include "platform/folders.h"
 #include "platform/simulated/network_switch.h"
+#include "platform/simulated/recording_notification_display.h"
 #include "platform/simulated/recording_opener.h"
 #include "platform/simulated/virtual_clock.h"
 
@@ -38,15 +39,17 @@ Seconds NextFrameLength(Seconds wanted) {
 }  // namespace
 
 Player::Player(const Options& options, Launcher launch)
-    : _host(options, {.launch = std::move(launch), .replaceAdapters = [this](Platform::Adapters& adapters) {
-                          const auto& real = Platform::Get<Platform::IClock>();
-                          _clock = &adapters.Install<Platform::IClock, Platform::VirtualClock>(
-                              real.Now(), real.UtcOffset(real.Now()));
-                          _network = &Platform::NetworkSwitch::InstallIn(adapters);
-                          adapters.Install<Platform::IOpener, Platform::RecordingOpener>();
-                          adapters.Install<Platform::IGallery, Platform::FolderGallery>(
-                              Platform::Get<Platform::Folders>().data / "pictures");
-                      }}) {}
+    : _host(options,
+            {.launch = std::move(launch), .replaceAdapters = [this](Platform::Adapters& adapters) {
+                 const auto& real = Platform::Get<Platform::IClock>();
+                 _clock = &adapters.Install<Platform::IClock, Platform::VirtualClock>(
+                     real.Now(), real.UtcOffset(real.Now()));
+                 _network = &Platform::NetworkSwitch::InstallIn(adapters);
+                 adapters.Install<Platform::IOpener, Platform::RecordingOpener>();
+                 adapters.Install<Platform::INotificationDisplay, Platform::RecordingNotificationDisplay>();
+                 adapters.Install<Platform::IGallery, Platform::FolderGallery>(
+                     Platform::Get<Platform::Folders>().data / "pictures");
+             }}) {}
 
 void Player::Frame() {
     Step(cFrame);

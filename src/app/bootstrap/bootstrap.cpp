@@ -87,6 +87,7 @@ void Bootstrap::OnDestroy() {
 }
 
 void Bootstrap::ReceiveSignal(const ReloadMetaSignal&) {
+    _refs.ticker->SuspendSavesIfAccountChanged();  // the restart may have to wait
     const CancellationToken token = _cancellationTokenSource.Renew();
     _restart = WatchAsync(RestartAsync(std::move(_restart), token), token);
 }

@@ -2,8 +2,11 @@
 #include "app/bootstrap/bootstrap.h"
 #include "app/bootstrap/global_ticker_mono.h"
 #include "app/bootstrap/online_updater_mono.h"
+#include "data/notifications/local_push_notifications_manager.h"
+#include "frame/app/app_settings.h"
 #include "frame/features/project_context.h"
 #include "game/shared/loading/loading_screen.h"
+#include "online/logging/online_log_manager.h"
 
 namespace Tindra {
 
@@ -11,6 +14,10 @@ using namespace Engine;
 using namespace Orvane;
 
 void BuildBootstrapScene(Object& root, const GameSetup& setup) {
+    const bool isOnline = AppSettings::Instance().TransportType == eTransportTypes::Online;
+    root.AddChild("OnlineLogManager")
+        .Add<OnlineLogManager>(OnlineLogManager::Settings{.enableOnlineAppender = isOnline});
+    root.AddChild("LocalPushNotificationsManager").Add<LocalPushNotificationsManager>();
     root.AddChild("AnalyticsManager")
         .Add<AnalyticsManager>(AnalyticsManager::Settings{.trackers = setup.trackers});
     root.AddChild("AdvertisementManager").Add<AdvertisementManager>();

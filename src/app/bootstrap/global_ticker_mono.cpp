@@ -26,6 +26,10 @@ void GlobalTickerMono::SuspendSaves() {
     _userId.reset();
 }
 
+void GlobalTickerMono::SuspendSavesIfAccountChanged() {
+    if (_userId != CurrentAppData().UserID()) _userId.reset();
+}
+
 void GlobalTickerMono::OnStart() {
     Start(Repeat(cFirstSaveDelay, cUpdatePeriod, [this] { SaveTick(); }));
 

@@ -20,6 +20,8 @@ public:
     void AllowSaves();
     // Saves once more, and then no longer.
     void SuspendSaves();
+    // At once, for the data in memory would be saved over the other account's.
+    void SuspendSavesIfAccountChanged();
 
 private:
     void OnStart() override;

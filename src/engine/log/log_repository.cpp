@@ -66,10 +66,8 @@ void LogRepository::SetProperty(const std::string& key, std::string value) {
     }
 }
 
-void LogRepository::Shutdown() {
-    std::vector<Destination> closing;  // outlives the lock: an appender may log as it closes
+void LogRepository::ResetConfiguration() {
     const std::scoped_lock lock(_mutex);
-    closing.swap(_destinations);
     _rootLevel = LogLevel::Debug;
     _levels.clear();
     _properties.clear();

@@ -25,8 +25,8 @@ public:
     // Attached to every later event.
     void SetProperty(const std::string& key, std::string value);
 
-    // Forgets the levels and properties, and lets go of every appender, which closes it.
-    void Shutdown();
+    // Forgets the levels and properties. An appender stays until whoever added it removes it.
+    void ResetConfiguration();
 
     // Stamps the event with the time, the thread and the properties, and hands it to the appenders.
     void Dispatch(LogEvent event);

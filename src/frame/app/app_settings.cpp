@@ -73,6 +73,7 @@ void AppSettings::Read(const nlohmann::json& asset) {
     Scrambling = asset.value("Scrambling", Scrambling);
     AttributionAppToken = asset.value("AttributionAppToken", AttributionAppToken);
     SocialNetworkAppId = asset.value("SocialNetworkAppId", SocialNetworkAppId);
+    SocialNetworkAppSecret = asset.value("SocialNetworkAppSecret", SocialNetworkAppSecret);
 }
 
 void AppSettings::Validate() {

@@ -83,6 +83,7 @@ public:
     ScramblingSettings Scrambling;
     std::string AttributionAppToken;
     std::string SocialNetworkAppId;
+    std::string SocialNetworkAppSecret;  // none is shipped; never log it
 
 private:
     void Read(const nlohmann::json& asset) override;

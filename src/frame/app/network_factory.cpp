@@ -11,4 +11,10 @@ std::string INetworkFactory::WebSocketAddress() const {
     return address + "/gw_subscribe";
 }
 
+std::string INetworkFactory::LogUploadAddress() const {
+    std::string address = boost::replace_all_copy(ServerAddress(), ":8080", ":8082");
+    while (address.ends_with('/')) address.pop_back();
+    return address + "/gw_upload_file";
+}
+
 }  // namespace Orvane

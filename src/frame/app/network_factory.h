@@ -16,6 +16,8 @@ public:
 
     // Port 8080 becomes 8081 and "http" becomes "ws"; any other port serves both.
     std::string WebSocketAddress() const;
+    // Likewise, with 8082.
+    std::string LogUploadAddress() const;
 
     template <class TRequest, class TContainer>
     std::unique_ptr<TRequest> CreateWebRequest(TContainer container) const {

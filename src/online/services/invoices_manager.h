@@ -1,10 +1,9 @@
 // Keeps the personal and the global invoices: fetched once, then added to by pushes.
 #pragma once
 
-#include <map>
-
 #include "engine/tasks/task_scope.h"
 #include "invoices/invoices.pb.h"
+#include "online/services/inbox.h"
 #include "online/services/invoices_manager_interface.h"
 #include "online/services/invoices_service_interface.h"
 
@@ -14,8 +13,8 @@ class InvoicesManager final : public IInvoicesManager {
 public:
     explicit InvoicesManager(IInvoicesService& invoicesService) : _invoicesService(invoicesService) {}
 
-    const std::vector<MSInvoices::Invoice>& GlobalInvoices() const override { return _globalInvoices; }
-    const std::vector<MSInvoices::Invoice>& Invoices() const override { return _invoices; }
+    const std::vector<MSInvoices::Invoice>& GlobalInvoices() const override { return _inbox.Global(); }
+    const std::vector<MSInvoices::Invoice>& Invoices() const override { return _inbox.Personal(); }
 
     void ConfirmInvoice(const std::string& invoiceID, bool isGlobal) override;
     Engine::Subscription RegisterInvoiceListener(
@@ -25,19 +24,11 @@ public:
 
 private:
     void OnFetched(int code, const MSInvoices::GetInvoicesResponse* response);
-    void Append(const google::protobuf::RepeatedPtrField<MSInvoices::Invoice>& pushed, bool isGlobal);
-    void Remove(const std::string& invoiceID, bool isGlobal);
     void ReportError(int code, const std::string& message);
 
-    std::vector<MSInvoices::Invoice>& List(bool isGlobal) { return isGlobal ? _globalInvoices : _invoices; }
-    Engine::Event<>& OnListUpdated(bool isGlobal) {
-        return isGlobal ? OnGlobalInvoiceListUpdated : OnInvoiceListUpdated;
-    }
-
     IInvoicesService& _invoicesService;
-    std::vector<MSInvoices::Invoice> _globalInvoices;
-    std::vector<MSInvoices::Invoice> _invoices;
-    std::map<std::string, Engine::Event<const MSInvoices::Invoice&>> _invoiceListeners;
+    Inbox<MSInvoices::Invoice, &MSInvoices::Invoice::invoiceid, &MSInvoices::Invoice::emitterid> _inbox{
+        OnGlobalInvoiceListUpdated, OnInvoiceListUpdated};
     Engine::Subscription _pushes;
     Engine::TaskScope _callbacks;
 };

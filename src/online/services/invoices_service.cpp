@@ -35,7 +35,7 @@ void InvoicesService::ConfirmInvoice(const std::string& invoiceID, bool isGlobal
 void InvoicesService::Notify(const MSEvents::Event& serverEvent) {
     if (serverEvent.type() != MSEvents::ETInvoices && serverEvent.type() != MSEvents::ETGlobalInvoices)
         return LogUnsupportedEvent(cLog, serverEvent);
-    if (const auto batch = Read<GetInvoicesResponse>(serverEvent.payload())) OnNewInvoices.Raise(*batch);
+    Relay(serverEvent.payload(), OnNewInvoices);
 }
 
 }  // namespace Orvane

@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/core/event.h"
 #include "engine/log/logger.h"
 #include "online/services/response_callback.h"
 #include "online/transport/request_interface.h"
@@ -78,6 +79,14 @@ protected:
         return message;
     }
 
+    // Raises the event with a push's payload, if that can be read.
+    template <class Message>
+    void Relay(std::string_view bytes, Engine::Event<const Message&>& event) const {
+        if (const auto message = Read<Message>(bytes)) event.Raise(*message);
+    }
+
+    // Only of a call that refuses a second.
+    bool IsRunning(const std::string& path) const { return _runningPaths.contains(path); }
     ISession& Session() const { return _context.sessionService; }
     virtual void LogReply(const IRequest& request) const;
 

@@ -3,6 +3,7 @@
 #include "engine/net/beast_web_socket_client.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/net/folder_http_client.h"
+#include "engine/net/url.h"
 #include "platform/desktop/ads/placeholder_ads.h"
 #include "platform/desktop/desktop_device.h"
 #include "platform/desktop/desktop_folders.h"
@@ -14,7 +15,10 @@
 #include "platform/desktop/journal_trackers.h"
 #include "platform/desktop/logged_haptics.h"
 #include "platform/desktop/logged_watchdog.h"
+#include "platform/desktop/notifications/dbus_notification_display.h"
+#include "platform/desktop/notifications/desktop_notifications.h"
 #include "platform/desktop/opener_share_sheet.h"
+#include "platform/desktop/sign_in/desktop_sign_in.h"
 #include "platform/desktop/system_clock.h"
 #include "platform/desktop/system_random.h"
 #include "platform/network.h"
@@ -36,7 +40,10 @@ void InstallDesktopAdapters(Adapters& adapters, const DesktopOptions& options) {
     adapters.Install<IWatchdog, LoggedWatchdog>();
     adapters.Install<IAdsSdk, PlaceholderAds>();
     adapters.Install<IRemoteConfig, FileRemoteConfig>();
+    adapters.Install<INotificationDisplay, DbusNotificationDisplay>();
+    adapters.Install<ILocalNotifications, DesktopNotifications>();
     InstallJournalTrackers(adapters);
+    InstallDesktopSignIn(adapters, /*hasTestIdentity=*/options.server && Engine::IsLoopback(*options.server));
 
     auto& web = adapters.Install<Engine::IHttpClient, Engine::CurlHttpClient>();
     adapters.Install<Engine::IHttpClient, Engine::FolderHttpClient>(cBuiltInContentUrl, folders.content, web);

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "engine/core/scope_guard.h"
 #include "engine/log/log_repository.h"
 #include "support/log_capture.h"
 
@@ -15,7 +16,7 @@ const Logger cLog{"Painter"};
 
 class LoggerTest : public testing::Test {
 protected:
-    ~LoggerTest() override { repository.Shutdown(); }
+    ~LoggerTest() override { repository.ResetConfiguration(); }
 
     LogRepository& repository = LogRepository::Instance();
     Testing::LogCapture log;
@@ -62,7 +63,9 @@ TEST_F(LoggerTest, LosesNothingAcrossThreadsEvenWithAnAppenderThatLogs) {
     struct Echo final : LogAppender {
         void Append(const LogEvent&) override { cLog.Info("echo"); }
     };
-    repository.AddAppender(std::make_shared<Echo>());
+    const auto echo = std::make_shared<Echo>();
+    repository.AddAppender(echo);
+    const ScopeGuard remove([&] { repository.RemoveAppender(*echo); });
     {
         std::array<std::jthread, 4> threads;
         for (auto& thread : threads) {

@@ -12,6 +12,7 @@ class Invoice;
 
 namespace Tindra::Backend {
 
+void AddAcknowledgedRoutes(Router& router);
 void AddAdsRoutes(Router& router);
 void AddContentRoutes(Router& router);
 void AddDiruRoutes(Router& router);
@@ -21,6 +22,7 @@ void AddLoginRoutes(Router& router);
 void AddProfilesRoutes(Router& router);
 
 inline void AddRoutes(Router& router) {
+    AddAcknowledgedRoutes(router);
     AddAdsRoutes(router);
     AddContentRoutes(router);
     AddDiruRoutes(router);
