@@ -279,7 +279,7 @@ TEST_F(StartUpTest, AnOutageIsToldOnceWhileTheSignInIsRetried) {
     EXPECT_THAT(PopupsOpened(), testing::SizeIs(1));
 }
 
-TEST_F(StartUpTest, ABanOrADemandForAnUpdateStopsAllTraffic) {
+TEST_F(StartUpTest, ABanOrADemandForAnUpdateStopsAllCalls) {
     for (const auto& [code, popup] : {std::pair{602, "popup_ban"}, {412, "popup_update"}}) {
         server->Inject(cRegister, {.code = code});
         Launch();

@@ -13,8 +13,8 @@ using namespace Engine;
     throw std::invalid_argument(fmt::format("Invalid logging configuration: {0}", what));
 }
 
-LogLevel LevelOf(const pugi::xml_node& node) {
-    const char* name = node.attribute("level").as_string("DEBUG");
+LogLevel LevelOf(const pugi::xml_node& node, const char* attribute = "level") {
+    const char* name = node.attribute(attribute).as_string("DEBUG");
     const auto level = ParseLogLevel(name);
     if (!level) Reject(name);
     return *level;
@@ -46,7 +46,7 @@ LogConfiguration LogConfiguration::Parse(const std::string& xml, const std::stri
     const pugi::xml_node root = document.child("logging");
     if (!root) Reject("no <logging> element");
 
-    LogConfiguration configuration{.rootLevel = LevelOf(root)};
+    LogConfiguration configuration{.rootLevel = LevelOf(root), .onlineLevel = LevelOf(root, "onlineLevel")};
     for (const pugi::xml_node& logger : root.children("logger"))
         configuration.loggerLevels[logger.attribute("name").as_string()] = LevelOf(logger);
     for (const pugi::xml_node& node : root.children("appender")) {

@@ -20,6 +20,7 @@ struct LogConfiguration {
     static LogConfiguration Parse(const std::string& xml, const std::string& defaultFileName);
 
     Engine::LogLevel rootLevel = Engine::LogLevel::Debug;
+    Engine::LogLevel onlineLevel = Engine::LogLevel::Debug;
     std::map<std::string, Engine::LogLevel> loggerLevels;
     std::vector<Destination> destinations;
 };

@@ -25,6 +25,23 @@ OnlineLogManager* Instance() {
     return ProcessWide<Live>().manager.Get();
 }
 
+LogConfiguration LoadConfiguration(const std::string& resource) {
+    if (const auto xml = ResourcesUtils::ReadTextFile(resource))
+        return LogConfiguration::Parse(*xml, cLogFileName);
+    WriteToConsole(LogLevel::Warn, "The logging configuration is missing: " + resource);
+    return {};
+}
+
+void Apply(const LogConfiguration& configuration) {
+    LogRepository& repository = LogRepository::Instance();
+    repository.SetProperty("PersistentDataPath", Platform::Get<Platform::Folders>().data);
+    repository.SetProperty("LogFileName", cLogFileName);
+    repository.SetRootLevel(configuration.rootLevel);
+    for (const auto& [logger, level] : configuration.loggerLevels) repository.SetLevel(logger, level);
+    for (const auto& [appender, threshold] : configuration.destinations)
+        OnlineLogManager::AddAppender(appender, threshold);
+}
+
 }  // namespace
 
 void OnlineLogManager::SetOptions(BulkSenderOptions options) {
@@ -49,10 +66,11 @@ void OnlineLogManager::OnCreate() {
     if (Instance()) return GetObject().Destroy();
     ProcessWide<Live>().manager = this;
 
-    Configure();
+    const LogConfiguration configuration = LoadConfiguration(_settings.configFilenameRelease);
+    Apply(configuration);
     if (_settings.enableOnlineAppender) {
         _onlineLogAppender = std::make_shared<OnlineLogAppender>();
-        AddAppender(_onlineLogAppender);
+        AddAppender(_onlineLogAppender, configuration.onlineLevel);
     }
     for (const char* key : {KeyUserID, KeyUserName, KeyDeviceId, KeyAppmetricaDeviceId})
         SetPersistentValue(key, AppStorage::Get(key, ""));
@@ -70,22 +88,6 @@ void OnlineLogManager::OnDestroy() {
     for (const auto& appender : _appenders) LogRepository::Instance().RemoveAppender(*appender);
     if (_onlineLogAppender) _onlineLogAppender->Flush();
     LogRepository::Instance().ResetConfiguration();
-}
-
-void OnlineLogManager::Configure() {
-    LogRepository& repository = LogRepository::Instance();
-    repository.SetProperty("PersistentDataPath", Platform::Get<Platform::Folders>().data);
-    repository.SetProperty("LogFileName", cLogFileName);
-
-    const auto xml = ResourcesUtils::ReadTextFile(_settings.configFilenameRelease);
-    if (!xml) {
-        return WriteToConsole(LogLevel::Warn,
-                              "The logging configuration is missing: " + _settings.configFilenameRelease);
-    }
-    const auto configuration = LogConfiguration::Parse(*xml, cLogFileName);
-    repository.SetRootLevel(configuration.rootLevel);
-    for (const auto& [logger, level] : configuration.loggerLevels) repository.SetLevel(logger, level);
-    for (const auto& [appender, threshold] : configuration.destinations) AddAppender(appender, threshold);
 }
 
 }  // namespace Orvane

@@ -37,8 +37,6 @@ private:
     void OnUpdate() override;
     void OnDestroy() override;
 
-    void Configure();
-
     Settings _settings;
     std::vector<std::shared_ptr<Engine::LogAppender>> _appenders;
     std::shared_ptr<OnlineLogAppender> _onlineLogAppender;
