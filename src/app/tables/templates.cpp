@@ -1,4 +1,9 @@
 #include "app/tables/tables.h"
+#include "game/colouring/offers/ad_break_item.h"
+#include "game/colouring/offers/offers_layout.h"
+#include "game/colouring/offers/ui_rewarded_timer_match.h"
+#include "game/colouring/progress/progress_layout.h"
+#include "game/colouring/progress/ui_progress_chest.h"
 #include "game/library/gallery/gallery_scroll_controller.h"
 #include "game/library/gallery/ui_category_tab.h"
 #include "engine/core/type_name.h"
@@ -39,6 +44,9 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({HogPoolFactory::RewardLabel, BuildRewardLabel});
     templates.push_back({HogPoolFactory::MissClickVFX, BuildMissClickVfx});
     templates.push_back({HogPoolFactory::ThrowBoneBoosterView, BuildThrowBoneBoosterView});
+    templates.push_back({UIProgressChest::cAssetKey, BuildProgressChest});
+    templates.push_back({UIRewardedTimerMatch::cAssetKey, BuildRewardedTimerMatch});
+    templates.push_back({AdBreakItem::cAssetKey, BuildAdBreakItem});
     return templates;
 }
 

@@ -28,8 +28,6 @@ using namespace Engine;
 // A capture sees the picture, but not the aids to painting it.
 constexpr int cPictureLayer = 0;
 constexpr int cAidsLayer = 1;
-// Under every screen canvas. Within one order the tree decides.
-constexpr int cFieldSortOrder = -100;
 
 constexpr PinchSettings cPinch{.damping = 14};
 constexpr DragSettings cDrag{.inertia = 0.22f};

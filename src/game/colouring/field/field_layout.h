@@ -15,6 +15,9 @@ class EaselController;
 class FieldBounds;
 class InputController;
 
+// Under every screen canvas. Within one order the tree decides.
+constexpr int cFieldSortOrder = -100;
+
 struct FieldParts {
     Engine::Object& root;
     Engine::Camera& camera;

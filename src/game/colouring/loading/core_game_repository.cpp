@@ -1,20 +1,15 @@
 #include "game/colouring/loading/core_game_repository.h"
 
-#include "data/bundle/bundle_file.h"
-#include "data/bundle/local_storage_utils.h"
+#include <fmt/format.h>
+
 #include "data/configs/game_configs_accessor.h"
-#include "data/downloader/bundle_requester.h"
-#include "data/downloader/downloader_interface.h"
 #include "data/profiles/profiles_manager_interface.h"
 #include "diru/diru.pb.h"
-#include "engine/log/logger.h"
-#include "engine/tasks/background.h"
 #include "engine/tasks/waits.h"
-#include "frame/analytics/orvane_analytics.h"
 #include "frame/locator/di.h"
 #include "frame/scenes/payload_keys.h"
 #include "frame/scenes/scene_controller.h"
-#include "frame/storage/io_utils.h"
+#include "game/shared/requests/picture_bundle_loader.h"
 #include "online/online_interface.h"
 #include "online/services/diru_service_interface.h"
 
@@ -23,8 +18,6 @@ namespace {
 
 using namespace Engine;
 using namespace Orvane;
-
-const Logger cLog{"CoreGameRepository"};
 
 template <class T>
 T Require(const Payloads& payloads, const char* key) {
@@ -82,41 +75,13 @@ Task<> CoreGameRepository::LoadAsync(CancellationToken token) {
     _origin = ReadOrigin(payloads);
 
     const MSDiru::StartMatchResponse response = co_await StartMatchAsync(matchTypeID, token);
-    _bundle = co_await GetAssetBundleAsync(matchTypeID, updatedAt, token);
+    _bundle = co_await LoadPictureBundleAsync(matchTypeID, updatedAt, token);
     _matchProgress = DI::Get<IProfilesManager>()->GetCurrentMatchInfo(response, difficulty, updatedAt);
 }
 
 Task<> CoreGameRepository::SaveAsync(CancellationToken) {
     _bundle.reset();
     return {};
-}
-
-Task<std::shared_ptr<PictureBundle>> CoreGameRepository::GetAssetBundleAsync(std::string matchTypeID,
-                                                                             std::int64_t updatedAt,
-                                                                             CancellationToken token) {
-    const auto requester = std::make_shared<BundleRequester>(matchTypeID, updatedAt);
-    if (requester->FullLocalPath().empty()) co_return nullptr;
-    try {
-        auto builtIn =
-            co_await LocalStorageUtils::GetBundleFromStreamingAsync(requester->FullLocalPath(), token);
-        if (builtIn) co_return builtIn;
-    } catch (const BundleError& error) {
-        cLog.Error(error, "The built-in bundle of {0} is damaged", matchTypeID);
-    }
-
-    FileData bytes = co_await WithCancellation(DI::Get<IDownloaderFeature>()->GetObject(requester), token);
-    if (!bytes) co_return nullptr;
-    try {
-        co_return co_await RunInBackground(
-            [bytes = std::move(*bytes)] { return std::make_shared<PictureBundle>(ReadBundle(bytes)); },
-            token);
-    } catch (const BundleError& error) {
-        cLog.Error(error, "The downloaded bundle of {0} is damaged", matchTypeID);
-    }
-    OrvaneAnalytics::LogError(BAErrorReason::reason_engine_failed_to_load_bundle, matchTypeID);
-    // Left in the cache, it would keep the picture from ever opening.
-    RunReporting("Deleting a damaged bundle", [&] { IOUtils::RemoveFile(requester->FullCachePath()); });
-    co_return nullptr;
 }
 
 }  // namespace Tindra

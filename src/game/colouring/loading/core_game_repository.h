@@ -41,11 +41,6 @@ public:
     // Lets go of the bundle.
     Engine::Task<> SaveAsync(Engine::CancellationToken token) override;
 
-    // The built-in one, else a download; null when there is none, or it is damaged.
-    static Engine::Task<std::shared_ptr<PictureBundle>> GetAssetBundleAsync(std::string matchTypeID,
-                                                                            std::int64_t updatedAt,
-                                                                            Engine::CancellationToken token);
-
 private:
     std::shared_ptr<PictureBundle> _bundle;
     Orvane::MatchProgressPtr _matchProgress;

@@ -16,13 +16,17 @@
 #include "game/catalogue/matches_provider.h"
 #include "game/catalogue/settings/player_settings_provider.h"
 #include "game/catalogue/wand_state.h"
+#include "game/colouring/completion/ui_match_completion_controller.h"
+#include "game/colouring/consumables/ui_consumable_controller.h"
 #include "game/colouring/easel/easel_controller.h"
 #include "game/colouring/easel/fragment_collider.h"
 #include "game/colouring/field/field_bounds.h"
 #include "game/colouring/field/input_controller.h"
 #include "game/colouring/loading/core_game_feature.h"
 #include "game/colouring/loading/picture_setup.h"
+#include "game/colouring/offers/core_offers.h"
 #include "game/colouring/palette/ui_color_selector.h"
+#include "game/colouring/progress/ui_progress_bar.h"
 #include "game/colouring/scene/camera_frame_saver.h"
 #include "game/colouring/scene/core_navigation.h"
 #include "game/colouring/scene/haptic_controller.h"
@@ -138,7 +142,7 @@ void CoreController::OnDestroy() {
 }
 
 void CoreController::OnFocusChanged(bool hasFocus) {
-    if (hasFocus && _isGameplayReady) _ads.ShowOnResumeInterstitial();
+    if (hasFocus && _isGameplayReady && !_refs.offers.IsAdBreakOnScreen()) _ads.ShowOnResumeInterstitial();
 }
 
 void CoreController::OnPauseChanged(bool isPaused) {
@@ -185,6 +189,10 @@ Task<> CoreController::StartMatchPaint(MatchProgressPtr progress, std::shared_pt
     _refs.easel.Init(progress, *bundle, std::move(levelData), texture, paintingMode);
     *bundle = {};
     _refs.cameraPreviewSaver.Construct(progress->matchid(), progress->updatedat());
+    _refs.consumableController.LinkWith(_refs.easel);
+    _refs.matchCompletionController.Construct(texture, _viewData);
+    _refs.progressBar.Construct(_refs.easel);
+    _refs.offers.StartOffers(_refs.easel);
 
     ListenToInput();
     _wiring += OnNextColorAutoSelectionRequested().Subscribe([this] { OnNextColorAutoSelection(); });
@@ -192,6 +200,7 @@ Task<> CoreController::StartMatchPaint(MatchProgressPtr progress, std::shared_pt
     _refs.colorSelector.LinkWithColorGroups(_refs.easel.Groups());
     _refs.fieldBounds.Setup(size);
     RequestNextColorAutoSelection();
+    _refs.offers.StartTriggers(_refs.easel);
 
     _ads.SetupAds(progress);
     _isGameplayReady = true;
@@ -208,6 +217,7 @@ void CoreController::ShowFatalMessage(const std::string& matchTypeId) const {
 Task<> CoreController::CleanAsync(CancellationToken) {
     _ads.Clear();
     _wiring.Clear();
+    _refs.offers.Clear();
     _refs.inputController.ColliderInterestHandler = nullptr;
     _pictureTexture.reset();
     Tasks().EndAll();
@@ -233,6 +243,10 @@ void CoreController::ListenToInput() {
 void CoreController::OnColliderPaintRequest(const FragmentCollider& collider, Vec2 screenPosition) const {
     if (SelectedColorIndex() < 0) return cLog.Warn("CoreController: no color selected");
     _refs.easel.Paint(_refs.easel[collider.Index()], screenPosition, false, false);
+    DropProgressStar(screenPosition);
+}
+
+void CoreController::DropProgressStar(Vec2 screenPosition) {
     if (TempConstants::FlyingStarsToMarkMatchProgressIsAllowed()) {
         FlyingStarsManager::Instance()->Drop(FlyingStarsManager::FlyingStarExperience, screenPosition,
                                              cProgressStarTarget);
@@ -287,6 +301,7 @@ void CoreController::FinishPicture() {
         State().matchFinished.Raise(
             static_cast<int>(DI::Get<IProfilesManager>()->GetFinishedMatches().size()));
     }
+    _refs.offers.EndAdBreaks();
     _ads.HideBanner();
     Start(RequestWinStateAsync());
 }

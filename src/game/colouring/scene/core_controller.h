@@ -12,13 +12,17 @@ namespace Tindra {
 
 class CameraFrameSaver;
 class ColorGroup;
+class CoreOffers;
 class EaselController;
 class FieldBounds;
 class FragmentCollider;
 class InputController;
 class MatchViewData;
 class UIColorSelector;
+class UIConsumableController;
 class UICoreHUDController;
+class UIMatchCompletionController;
+class UIProgressBar;
 
 class CoreController final : public Engine::Component, public Orvane::ISceneLifecycle {
 public:
@@ -28,6 +32,10 @@ public:
         UIColorSelector& colorSelector;
         FieldBounds& fieldBounds;
         UICoreHUDController& coreHudController;
+        UIMatchCompletionController& matchCompletionController;
+        UIConsumableController& consumableController;
+        UIProgressBar& progressBar;
+        CoreOffers& offers;
         CameraFrameSaver& cameraPreviewSaver;
         std::vector<Engine::Object*> objectsToDeactivateOnFatal;
         Engine::Object& rootFatalMessage;
@@ -40,6 +48,8 @@ public:
     static void RequestColorSelect(const ColorGroup& requestedGroup, bool ignoreEqualityCheck = false);
     // The player's setting.
     static bool IsAutoSelectionAllowed();
+    // From a painted fragment to the progress bar, if the configuration wants such stars.
+    static void DropProgressStar(Engine::Vec2 screenPosition);
 
     static const Engine::Event<const ColorGroup&>& OnColorSelectRequested();
     // A colour is complete, or the first one is wanted.

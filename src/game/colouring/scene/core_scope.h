@@ -4,6 +4,7 @@
 #include "engine/core/message_broker.h"
 #include "engine/scope/scope_builder.h"
 #include "frame/features/mono_installer.h"
+#include "game/colouring/completion/completed_levels_tracker.h"
 
 namespace Tindra {
 
@@ -11,6 +12,7 @@ class CoreScope final : public Engine::DependencyScope {
 private:
     void Configure(Engine::ScopeBuilder& builder) override {
         Orvane::ScopeExtensions::RegisterMonoInstallers(*this, builder);
+        builder.Register<CompletedLevelsTracker>();
         builder.Register<Engine::MessageBroker>();
     }
 };

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config_game/config_reward.pb.h"
+#include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
 #include "engine/ui/canvas_group.h"
@@ -68,6 +69,9 @@ void UIRewardTooltip::List(const InventoryItems& rewards) {
 void UIRewardTooltip::PointAt(const Transform& target, float maxHorizontalPosition, float offsetY) {
     Transform& bubble = _refs.tooltip;
     const Vec2 top = target.WorldRect().At({0.5f, 1});
+    const float reach = (offsetY + bubble.Size().y) * bubble.WorldScale().y;
+    const bool hangsBelow = top.y + reach > static_cast<float>(Screen::Current().Height());
+    bubble.SetPivot({bubble.Pivot().x, hangsBelow ? 1 : 0});
     bubble.SetPosition(top);
     Vec2 place = bubble.AnchoredPosition();
     const float width = bubble.Size().x;
@@ -75,11 +79,11 @@ void UIRewardTooltip::PointAt(const Transform& target, float maxHorizontalPositi
         const float half = width * bubble.Pivot().x;
         place.x = place.x < half ? half : std::min(place.x, maxHorizontalPosition + cOverhang - half);
     }
-    place.y += offsetY;
+    place.y += hangsBelow ? -offsetY : offsetY;
     bubble.SetAnchoredPosition(place);
 
     Transform& tail = _refs.tail;
-    tail.SetPosition({top.x, tail.Position().y});
+    tail.SetPosition({top.x, bubble.Position().y});
     const float margin = tail.Size().x * tail.Pivot().x;
     const float tailX = tail.AnchoredPosition().x;
     tail.GetObject().SetActive(margin <= tailX && tailX <= width - margin);

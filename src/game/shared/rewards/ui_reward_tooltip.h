@@ -32,8 +32,9 @@ public:
 
     explicit UIRewardTooltip(const Refs& refs) : _refs(refs) {}
 
-    // `offsetY` above the top of `tailPosition`. A positive `maxHorizontalPosition` keeps it between that
-    // and its parent's left edge. It does nothing while it is open, and starts again while it is opening.
+    // `offsetY` above the top of `tailPosition`, or as far below it if the window ends there. A positive
+    // `maxHorizontalPosition` keeps it between that and its parent's left edge. It does nothing while it is
+    // open, and starts again while it is opening.
     void Show(InventoryItems rewards, Engine::Handle<Engine::Object> tailPosition,
               float maxHorizontalPosition, float offsetY);
     Engine::Task<> ShowAsync(InventoryItems rewards, Engine::Handle<Engine::Object> tailPosition,

@@ -32,6 +32,10 @@ void UIFullscreenFade::RemoveBlackout(Callback onComplete, bool immediate, Secon
     CallOnce(onComplete);
 }
 
+bool UIFullscreenFade::IsShown() const {
+    return _foreground.GetObject().IsActive();
+}
+
 void UIFullscreenFade::SwitchColor(Callback onComplete, Color target, bool hideAfterwards, Seconds delay) {
     SetAtOnce(_foreground.GetColor(), true);
     _tween = Tween::Tint(

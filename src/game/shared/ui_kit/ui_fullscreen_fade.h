@@ -17,6 +17,8 @@ public:
     void ShowBlackout(Callback onComplete, bool immediate = false);
     void RemoveBlackout(Callback onComplete, bool immediate = false, Engine::Seconds delay = {});
 
+    // Also while it comes and goes.
+    bool IsShown() const;
     // Counts the fades begun, so that whoever showed the blackout can tell whether it is still theirs.
     unsigned FadeCount() const { return _fadeCount; }
 
