@@ -4,6 +4,7 @@
 
 #include "drive/arguments.h"
 #include "drive/player.h"
+#include "drive/sight.h"
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -35,13 +36,30 @@ bool IsOnField(Vec2 point) {
            !Runtime::Current().Get<EventSystem>().IsOverUi(point);
 }
 
+bool IsFieldCovered() {
+    return !IsOnField(ScreenSize() / 2.0f);
+}
+
+// What interrupts the painting by itself: a progress chest, which is declined, and an ad break.
+std::optional<Vec2> FindWayBackToField() {
+    for (const char* button : {"Collect", "FullScreenAd/Close"}) {
+        if (const auto seen = LookFor(button); !seen.empty()) return seen.front().area.Center();
+    }
+    return std::nullopt;
+}
+
 EaselController& WaitForEasel(Player& player) {
-    player.WaitUntil("a picture was ready for painting", [] {
-        const CoreController* core = CoreController::Instance();
-        return core && core->IsGameplayReady() && !WandState::Current().IsWandInProgress &&
-               IsOnField(ScreenSize() / 2.0f);
-    });
-    return CoreController::Instance()->Easel();
+    while (true) {
+        std::optional<Vec2> wayBack;
+        player.WaitUntil("a picture was ready for painting", [&] {
+            const CoreController* core = CoreController::Instance();
+            if (!core || !core->IsGameplayReady() || WandState::Current().IsWandInProgress) return false;
+            return !IsFieldCovered() || (wayBack = FindWayBackToField());
+        });
+        if (!wayBack) return CoreController::Instance()->Easel();
+        player.Tap(*wayBack);
+        player.Advance(cSettleTime);
+    }
 }
 
 void SelectColor(Player& player, const ColorGroup& group) {
@@ -108,12 +126,23 @@ void PaintOne(Player& player, const EaselController& easel) {
     }
 }
 
+// False when something came over the field on the way.
+bool TryPaintOne(Player& player, const EaselController& easel) {
+    try {
+        PaintOne(player, easel);
+        return true;
+    } catch (const std::runtime_error&) {
+        if (!IsFieldCovered()) throw;
+        return false;
+    }
+}
+
 }  // namespace
 
 void Paint(Player& player, Arguments& arguments) {
     const int count = arguments.CountOrAll();
     for (int left = std::min(count, WaitForEasel(player).RemainingNotPaintedFragments()); left > 0; --left) {
-        PaintOne(player, WaitForEasel(player));
+        while (!TryPaintOne(player, WaitForEasel(player))) continue;
     }
 }
 
