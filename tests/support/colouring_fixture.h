@@ -13,9 +13,17 @@
 #include "frame/scenes/scene_names.h"
 #include "frame/storage/io_utils.h"
 #include "game/colouring/easel/easel_controller.h"
+#include "game/colouring/offers/ad_break_item.h"
+#include "game/colouring/offers/offers_layout.h"
+#include "game/colouring/offers/ui_rewarded_timer_match.h"
+#include "game/colouring/progress/progress_layout.h"
+#include "game/colouring/progress/ui_progress_chest.h"
 #include "game/colouring/scene/core_controller.h"
 #include "game/colouring/scene/core_scene.h"
 #include "game/shared/loading/scene_transition.h"
+#include "game/shared/rewards/ui_collect_special_match.h"
+#include "game/shared/rewards/ui_congratulations_window.h"
+#include "game/shared/rewards/ui_reward_tooltip.h"
 #include "pdata/match_info.pb.h"
 #include "support/fake_online.h"
 #include "support/game_services_fixture.h"
@@ -32,8 +40,7 @@ protected:
 
     ColouringFixture() {
         using namespace Orvane;
-        Engine::Templates::Current().Register(Tindra::SceneTransition::cPrefabName,
-                                              Tindra::BuildSceneTransition);
+        RegisterViews();
         Engine::Scenes::Current().Register(cSceneEmpty, [](Engine::Object&) {});
         Engine::Scenes::Current().Register(cSceneMeta, [](Engine::Object&) {});
         Engine::Scenes::Current().Register(cSceneCore, Tindra::BuildCoreScene);
@@ -94,6 +101,19 @@ protected:
 
     FakeOnline online;
     Orvane::SceneController scenes;
+
+private:
+    static void RegisterViews() {
+        using namespace Tindra;
+        auto& templates = Engine::Templates::Current();
+        templates.Register(SceneTransition::cPrefabName, BuildSceneTransition);
+        templates.Register(ViewTemplate(ViewData::Rewards), BuildCongratulationsWindow);
+        templates.Register(ViewTemplate(ViewData::CollectSpecialMatch), BuildCollectSpecialMatch);
+        templates.Register(UIRewardTooltip::cAssetKey, BuildRewardTooltip);
+        templates.Register(UIProgressChest::cAssetKey, BuildProgressChest);
+        templates.Register(UIRewardedTimerMatch::cAssetKey, BuildRewardedTimerMatch);
+        templates.Register(AdBreakItem::cAssetKey, BuildAdBreakItem);
+    }
 };
 
 }  // namespace Testing

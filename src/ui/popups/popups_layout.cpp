@@ -27,7 +27,7 @@ constexpr float cHaloSize = 88;
 constexpr float cDiscSize = 64;
 constexpr float cEmblemIconSize = 34;
 constexpr float cLogoSize = 200;
-constexpr Vec2 cNoticeInset{0, 84};
+constexpr Vec2 cNoticeInset{0, 28};
 constexpr Vec2 cNoticeSlide{0, 40};
 
 enum class Extra { None, Logo, Input, LegalLinks };

@@ -125,8 +125,8 @@ CompletionParts BuildCompletion(Object& parent, const FieldParts& field, Object&
     Gap(screen, cAboveFrame);
     const FrameParts frame = BuildFrame(screen);
     Gap(screen, cBelowFrame);
-    Object& lower = Sized(screen.AddChild("Buttons holder"), {cWidth, cActionHeight + Theme::cButtonHeight});
-    Grow(lower, cBelowActions);
+    Object& lower = Grow(WithWidth(screen.AddChild("Buttons holder"), cWidth), cBelowActions);
+    EditLayout(lower).minSize.y = cActionHeight + Theme::cButtonHeight;
     Gap(screen, cBelowButtons);
 
     Object& actions = Layer(lower, "Actions");

@@ -1,0 +1,129 @@
+#include "engine/render/screen.h"
+#include "game/colouring/completion/ui_completion_coloration.h"
+#include "game/colouring/completion/ui_match_completion_controller.h"
+#include "game/colouring/field/field_bounds.h"
+#include "game/colouring/visit_fixture.h"
+
+using namespace Engine;
+using namespace Orvane;
+using namespace Testing;
+using namespace Tindra;
+
+namespace {
+
+struct CompletionTest : VisitFixture {
+    CompletionTest() { Supply(GridPicture({3, 1}, 100, 1)); }
+
+    static void Finish() {
+        Paint(Easel().TotalFragments());
+        ASSERT_TRUE(StepUntil([] { return Shown("Save") || Shown("Collect"); }, 6s));
+        Advance(2s);
+    }
+
+    // What finishing the picture adds to the hints and wands.
+    int RewardFor(const std::string& name) {
+        const int before = Hints() + Wands();
+        Visit(name);
+        Finish();
+        if (Shown("Collect")) {
+            EXPECT_FALSE(Shown("Save"));
+            TapShown("Collect");
+        }
+        EXPECT_TRUE(Appears("Save", 2s));
+        return Hints() + Wands() - before;
+    }
+
+    // For each of the three squares, whether its colour shows.
+    static std::string Coloured() {
+        const Bitmap screen = Renderer::Current().Screenshot();
+        std::string seen;
+        for (int square = 0; square < 3; ++square) seen += screen.Pixel(PlaceOf(square)).r < 128 ? 'x' : '-';
+        return seen;
+    }
+};
+
+TEST_F(CompletionTest, TimesAndPacesAreRoundedAsPlanned) {
+    for (const auto& [seconds, minutes] : {std::pair(0, " 1 "), {89, " 1 "}, {90, " 2 "}, {150, " 2 "}}) {
+        MSPData::MatchProgress progress;
+        progress.set_spenttime(seconds);
+        EXPECT_THAT(UIMatchCompletionController::GetSpentTimeText(progress), testing::HasSubstr(minutes));
+    }
+    for (const auto& [count, chunk, speed] :
+         {std::tuple(2, 1, 2), {90, 30, 2}, {100, 34, 2}, {1000, 84, 10}}) {
+        const UICompletionColoration::Pace pace(count);
+        EXPECT_EQ(std::pair(pace.chunkSize, pace.skipSpeed), std::pair(chunk, speed)) << count;
+    }
+}
+
+TEST_F(CompletionTest, OnlyAFirstADailyAndAMysteryPictureAreRewarded) {
+    EXPECT_EQ(RewardFor("plain"), 4);
+    EXPECT_EQ(RewardFor("tall"), 0);
+    EXPECT_GT(RewardFor("mystery"), 0);
+    EXPECT_GT(RewardFor("daily-3"), 0);
+    EXPECT_EQ(RewardFor("daily-3"), 0);
+}
+
+TEST_F(CompletionTest, ThePictureStaysInItsFrameWhateverTheWindow) {
+    OverrideConstant("tutorial_reward_enabled", "0");
+    Visit("tall");
+    Finish();
+    EXPECT_TRUE(Profiles().IsTutorialRewardGotten());
+    for (const Vec2i size : {Vec2i(375, 812), Vec2i(900, 700)}) {
+        Screen::Current().SetSize(size);
+        Advance(0.1s);
+        const Rect picture = Easel().GetObject().Get<FieldBounds>().TargetRect().WorldRect();
+        const Rect frame = Shown("Framed picture")->GetTransform().WorldRect();
+        EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen(picture.min), frame.min), 1);
+        EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen(picture.max), frame.max), 1);
+        EXPECT_GE(Shown("Continue")->GetTransform().WorldRect().min.y, 0);
+    }
+}
+
+TEST_F(CompletionTest, TheReplayFollowsThePaintingOrderAndATapSkipsIt) {
+    OverrideConstant("tutorial_reward_enabled", "0");
+    Visit();
+    TapFragments({2, 0, 1});
+    Finish();
+    TapShown("Replay");
+    TapShown("Framed picture");
+    Advance(1.9s);
+
+    std::vector<std::string> stages;
+    while (!Shown("Save")) {
+        if (const std::string seen = Coloured(); stages.empty() || stages.back() != seen)
+            stages.push_back(seen);
+        Advance(0.15s);
+    }
+    EXPECT_THAT(stages, testing::ElementsAre("---", "--x", "x-x", "xxx")) << "the early tap is ignored";
+
+    TapShown("Replay");
+    Advance(2s);
+    TapShown("Framed picture");
+    ASSERT_TRUE(Appears("Save", 1s));
+    EXPECT_EQ(Coloured(), "xxx");
+    TapShown("Replay");
+    Advance(2.2s);
+    Leave();
+}
+
+TEST_F(CompletionTest, AFilledPictureIsWholeAgainAfterASkippedReplayAndAfterTheNext) {
+    OverrideConstant("tutorial_reward_enabled", "0");
+    Visit("filled");
+    Finish();
+    const auto colourOfFirst = [] { return Renderer::Current().Screenshot().Pixel(PlaceOf(0)); };
+    const Color32 finished = colourOfFirst();
+    TapShown("Replay");
+    Advance(2s);
+    EXPECT_NE(colourOfFirst(), finished);
+    TapShown("Framed picture");
+    Advance(1s);
+    EXPECT_EQ(colourOfFirst(), finished);
+
+    TapShown("Replay");
+    EXPECT_NE(colourOfFirst(), finished);
+    Advance(0.5s);
+    ASSERT_TRUE(Appears("Save", 20s));
+    EXPECT_EQ(colourOfFirst(), finished);
+}
+
+}  // namespace
