@@ -4,6 +4,7 @@
 set(generated ${CMAKE_CURRENT_BINARY_DIR}/generated)
 function(tindra_fingerprint header constant)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${ARGN})
+    list(FILTER sources EXCLUDE REGEX "/local_storage_utils[.]")  # Only the game's way to find a bundle.
     add_custom_command(
         OUTPUT ${generated}/${header}
         COMMAND ${CMAKE_COMMAND} -DOUTPUT=${generated}/${header} -DNAME=${constant} "-DSOURCES=${sources}"

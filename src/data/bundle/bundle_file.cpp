@@ -55,7 +55,7 @@ std::map<int, LevelData> ReadLevels(const ZipReader& zip) {
 }
 
 bool LiesInside(const LevelData& level, std::size_t fragment, const FragmentMask& mask) {
-    const Engine::Vec2i min = level.ToPixel(level.positions[fragment]);
+    const Engine::Vec2i min = level.ConvertWorldToPixel(level.positions[fragment]);
     const Engine::Vec2i room = level.upscaledTexSize - min - mask.size;
     return min.x >= 0 && min.y >= 0 && room.x >= 0 && room.y >= 0;
 }

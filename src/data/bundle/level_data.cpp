@@ -23,7 +23,7 @@ bool ColliderPaths::Contains(Vec2 point) const {
     return inside;
 }
 
-Vec2i LevelData::ToPixel(Vec2 position) const {
+Vec2i LevelData::ConvertWorldToPixel(Vec2 position) const {
     const Vec2 pixels = position * cPixelsPerUnit;
     return upscaledTexSize / 2 + Vec2i(std::nearbyint(pixels.x), std::nearbyint(pixels.y));
 }

@@ -47,7 +47,7 @@ struct LevelData {
     Engine::Vec2i upscaledTexSize{0};
 
     // Between a place and its pixel, counted from the picture's lower-left corner.
-    Engine::Vec2i ToPixel(Engine::Vec2 position) const;
+    Engine::Vec2i ConvertWorldToPixel(Engine::Vec2 position) const;
     Engine::Vec2 ToPosition(Engine::Vec2 pixel) const;
 
     bool operator==(const LevelData&) const = default;

@@ -1,5 +1,6 @@
 #include "data/bundle/level_data_json.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -19,6 +20,14 @@ using nlohmann::json;
 constexpr double cMaxMagnitude = 100'000;
 // A label's box is given in fractions of a unit, so it may overhang by a rounding error.
 constexpr float cLabelSlack = 1;
+// Parsed, a one-byte value can take 80 bytes. A picture of 2,500 fragments has about 140,000 values.
+constexpr std::ptrdiff_t cMaxValues = 2'000'000;
+
+void CheckValueCount(std::string_view text) {
+    const auto precedesValue = [](char c) { return c == '[' || c == '{' || c == ','; };
+    if (std::ranges::count_if(text, precedesValue) > cMaxValues)
+        throw BundleError("it holds over {} values", cMaxValues);
+}
 
 const json& Member(const json& object, const char* name) {
     const auto member = object.find(name);
@@ -152,6 +161,7 @@ std::string FormatLabel(const NumberData& label) {
 }  // namespace
 
 LevelData ParseLevelData(std::string_view text) {
+    CheckValueCount(text);
     json root;
     try {
         root = json::parse(text);

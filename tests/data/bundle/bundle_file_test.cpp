@@ -83,6 +83,7 @@ TEST(BundleFile, SaysWhatIsWrong) {
         {WithEntry("data_2", "{\"positions\":"), "\"data_2\": not JSON"},
         {WithEntry("data", std::string(20'000, '[') + std::string(20'000, ']')), "\"positions\" is missing"},
         {WithEntry("data", std::string(17 << 20, ' ')), "\"data\" is too large"},
+        {WithEntry("data", std::string(3 << 20, '[')), "\"data\": it holds over"},
         {WithTextReplaced("0.0333", "1e30"), "colliderPaths[0]: colliderPoints[0]: points[2]: \"y\""},
         {WithTextReplaced("[7,3]", "[7,3.5]"), "textureIDs[1]: not a 32-bit integer"},
         {WithTextReplaced("[7,3]", "[7]"), "\"textureIDs\" has 1 entries for 2 fragments"},
@@ -137,8 +138,8 @@ TEST(BundleFile, NeverHandsOutDamagedData) {
 
 TEST(LevelData, RoundsPlacesToTheEvenPixel) {
     const LevelData level{.upscaledTexSize = {1000, 801}};
-    EXPECT_EQ(level.ToPixel({0.125f, -0.125f}), Vec2i(512, 388));
-    EXPECT_EQ(level.ToPixel({0.375f, 0}), Vec2i(538, 400));
+    EXPECT_EQ(level.ConvertWorldToPixel({0.125f, -0.125f}), Vec2i(512, 388));
+    EXPECT_EQ(level.ConvertWorldToPixel({0.375f, 0}), Vec2i(538, 400));
 }
 
 TEST(ColliderPaths, AnInnerPathIsAHole) {

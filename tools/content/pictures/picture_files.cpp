@@ -25,7 +25,7 @@ std::int64_t VersionOf(const PictureBundle& bundle) {
     std::string fragments;
     for (const auto& [difficulty, level] : bundle.levels) {
         for (std::size_t i = 0; i < level.positions.size(); ++i) {
-            const Engine::Vec2i pixel = level.ToPixel(level.positions[i]);
+            const Engine::Vec2i pixel = level.ConvertWorldToPixel(level.positions[i]);
             fragments += fmt::format("{} {} {} {} ", difficulty, pixel.x, pixel.y, level.colorIds[i]);
             fragments += EncodeMask(bundle.masks.at(level.textureIDs[i]));
         }

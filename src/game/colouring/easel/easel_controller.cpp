@@ -84,7 +84,7 @@ int EaselController::BuildFragments(LevelData& levelData) {
         _fragments.push_back({.Index = index,
                               .ColorIndex = levelData.colorIds[index],
                               .WorldPosition = position,
-                              .PixelPosition = levelData.ToPixel(position),
+                              .PixelPosition = levelData.ConvertWorldToPixel(position),
                               .Number = levelData.numberData[index],
                               .IsPainted = painted[index]});
         CorePoolFactory::GetFragmentCollider(_refs.collidersRoot, index, position,

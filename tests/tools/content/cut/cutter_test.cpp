@@ -35,7 +35,7 @@ Grid<int> Owners(const PictureBundle& bundle) {
     int overlaps = 0;
     for (int fragment = 0; fragment < std::ssize(level.positions); ++fragment) {
         const FragmentMask& mask = bundle.masks.at(level.textureIDs[fragment]);
-        const Vec2i origin = level.ToPixel(level.positions[fragment]);
+        const Vec2i origin = level.ConvertWorldToPixel(level.positions[fragment]);
         for (int y = 0; y < mask.size.y; ++y) {
             for (int x = 0; x < mask.size.x; ++x) {
                 if (mask.Covers(x, y))
@@ -66,7 +66,7 @@ TEST(Cutter, ATapOnANumberHitsItsOwnFragmentAndNoOther) {
             if (level.colliderPaths[other].Contains(tap - level.positions[other])) hit.push_back(other);
         }
         EXPECT_THAT(hit, testing::ElementsAre(fragment));
-        EXPECT_EQ(owners.At(level.ToPixel(tap).x, level.ToPixel(tap).y), fragment);
+        EXPECT_EQ(owners.At(level.ConvertWorldToPixel(tap).x, level.ConvertWorldToPixel(tap).y), fragment);
     }
 }
 
