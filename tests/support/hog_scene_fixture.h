@@ -16,12 +16,16 @@
 #include "game/critterhunt/popups/win_popup.h"
 #include "game/critterhunt/progress/hog_player_progress_provider.h"
 #include "game/critterhunt/scope/hog_scope.h"
+#include "game/critterhunt/tutorial/gesture_hints.h"
+#include "game/critterhunt/tutorial/tutorial_popup.h"
 #include "game/shared/ad_display/ad_display_service.h"
 #include "game/shared/loading/scene_transition.h"
 #include "support/game_services_fixture.h"
 #include "support/started_ads.h"
 #include "support/ui_probe.h"
-#include "ui/tutorial/tutorial_service_interface.h"
+#include "ui/tutorial/finger/tutorial_finger_view.h"
+#include "ui/tutorial/master/tutorial_master_popup.h"
+#include "ui/tutorial/vignette/vignette_popup.h"
 
 namespace Testing {
 
@@ -35,13 +39,20 @@ protected:
 
     HogSceneFixture() {
         OverrideConstant("is_hog_tutorial_enabled", "0");
-        for (const char* name : {"hog_input_config", "hog_reward_label_config", "hog_bone_booster_startup_config"}) OverrideConstant(name, "{}");
-        OverrideTable("levels", fmt::format(R"({{"LevelTypes": [{}, {}, {}, {}]}})", Level(0, "meadow", 5, -1), Level(1, "meadow", 5, 2), Level(2, "missing", 5, 2), Level(3, "meadow", 6, 2)));
+        for (const char* name :
+             {"hog_input_config", "hog_reward_label_config", "hog_bone_booster_startup_config"})
+            OverrideConstant(name, "{}");
+        OverrideTable("levels", fmt::format(R"({{"LevelTypes": [{}, {}, {}, {}]}})",
+                                            Level(0, "meadow", 5, -1), Level(1, "meadow", 5, 2),
+                                            Level(2, "missing", 5, 2), Level(3, "meadow", 6, 2)));
     }
 
     static void SaveProgress(int levelIndex, std::string_view level = "{}", std::string_view flags = "{}") {
-        Orvane::PersistentUtils::Save(Tindra::HogPlayerProgressProvider::cFileName,
-            fmt::format(R"({{"HogLevelData":{{"CurrentLevelIndex":{},"ProgressData":{}}},"HogTutorialProgressData":{{"Flags":{}}}}})", levelIndex, level, flags));
+        Orvane::PersistentUtils::Save(
+            Tindra::HogPlayerProgressProvider::cFileName,
+            fmt::format(
+                R"({{"HogLevelData":{{"CurrentLevelIndex":{},"ProgressData":{}}},"HogTutorialProgressData":{{"Flags":{}}}}})",
+                levelIndex, level, flags));
     }
 
     // Prepare the wallet, the tables and the saved progress first.
@@ -62,8 +73,10 @@ protected:
         Await(scope.Container().Resolve<HogDailyManager>().InitializeAsync({}));
         Await(scope.Container().Resolve<HogProgressManager>().InitializeAsync({}));
 
-        for (const char* name : {cSceneEmpty, cSceneMeta}) Engine::Scenes::Current().Register(name, [](Engine::Object&) {});
-        Engine::Scenes::Current().Register(cSceneHog, [&scope](Engine::Object& root) { BuildHogScene(root, &scope); });
+        for (const char* name : {cSceneEmpty, cSceneMeta})
+            Engine::Scenes::Current().Register(name, [](Engine::Object&) {});
+        Engine::Scenes::Current().Register(cSceneHog,
+                                           [&scope](Engine::Object& root) { BuildHogScene(root, &scope); });
         const auto controller = std::make_shared<SceneController>();
         controller->Init(services.Add<ProjectContext>(ContextInstallers{}));
         DI::Bind<ISceneController>(controller);
@@ -78,13 +91,15 @@ protected:
 
     // Until the camera is at rest, and misses count.
     static void Enter() {
-        Navigate({{Orvane::PayloadKeys::cLevelId, Progress().GetCurrentLevelId()}, {Orvane::PayloadKeys::cScreenId, "tab"}});
+        Navigate({{Orvane::PayloadKeys::cLevelId, Progress().GetCurrentLevelId()},
+                  {Orvane::PayloadKeys::cScreenId, "tab"}});
         Advance(std::chrono::seconds(4));
     }
 
     static bool ReachesMainScreen() {
         return StepUntil([] {
-            return Engine::Scenes::Current().ActiveName() == Orvane::cSceneMeta && !Orvane::DI::Get<Orvane::ISceneController>()->IsInTransition();
+            return Engine::Scenes::Current().ActiveName() == Orvane::cSceneMeta &&
+                   !Orvane::DI::Get<Orvane::ISceneController>()->IsInTransition();
         });
     }
 
@@ -93,7 +108,9 @@ protected:
         return Engine::Stage::Root().FindInChildren<Tindra::HogScope>()->Container().Resolve<T>();
     }
 
-    static Tindra::IHogPlayerProgressProvider& Progress() { return *Orvane::DI::Get<Tindra::IHogPlayerProgressProvider>(); }
+    static Tindra::IHogPlayerProgressProvider& Progress() {
+        return *Orvane::DI::Get<Tindra::IHogPlayerProgressProvider>();
+    }
     static Engine::Vec2 OnScreen(Engine::Vec2 world) { return Engine::Camera::Main()->WorldToScreen(world); }
     static void TapWorld(Engine::Vec2 world) { Pointer().Tap(OnScreen(world)); }
 
@@ -104,18 +121,11 @@ protected:
     }
 
 private:
-    struct SavedTutorials final : Orvane::ITutorialService {
-        bool IsMainTutorialCompleted() const override { return IsTutorialCompleted(Tindra::cMainTutorialId); }
-        bool IsTutorialCompleted(const std::string& id) const override { return Progress().PlayerProgressData().HogTutorialProgressData.Flags.contains(id); }
-        void CompleteTutorial(const std::string& id) override { Progress().CompleteTutorial(id); }
-    };
-
     struct ApplicationServices final : Engine::DependencyScope {
         void Configure(Engine::ScopeBuilder& builder) override {
             builder.Register<Tindra::HogPlayerProgressProvider>().As<Tindra::IHogPlayerProgressProvider>();
             builder.Register<Tindra::HogDailyManager>();
             builder.Register<Tindra::HogProgressManager>();
-            builder.Register<SavedTutorials>().As<Orvane::ITutorialService>();
         }
     };
 
@@ -125,12 +135,14 @@ private:
         void ReleaseAsset(const std::string& key) override { others.ReleaseAsset(key); }
         bool ContainsKey(const std::string& key) const override { return others.ContainsKey(key); }
 
-        Engine::Task<Orvane::Asset> LoadAssetInternalAsync(std::string key, Engine::CancellationToken token) override {
+        Engine::Task<Orvane::Asset> LoadAssetInternalAsync(std::string key,
+                                                           Engine::CancellationToken token) override {
             using namespace Orvane;
             if (Engine::Templates::Current().Has(key)) co_return Asset(std::make_shared<TemplateAsset>(key));
             co_await Engine::DelayFrames(2, token);
             if (key == "meadow") co_return Asset(std::make_shared<TextAsset>(Meadow()));
-            if (const auto color = Engine::Color::Parse(key)) co_return Asset(Engine::MakeTexture({{4, 4}, Engine::PixelFormat::Rgba, *color}));
+            if (const auto color = Engine::Color::Parse(key))
+                co_return Asset(Engine::MakeTexture({{4, 4}, Engine::PixelFormat::Rgba, *color}));
             co_return Asset(co_await others.LoadAssetAsync<TextAsset>(key, token));
         }
 
@@ -139,7 +151,8 @@ private:
 
     static std::string Meadow() {
         const auto picture = [](const char* color, Engine::Vec2 at, Engine::Vec2 size) {
-            return nlohmann::json{{"image", color}, {"x", at.x}, {"y", at.y}, {"width", size.x}, {"height", size.y}};
+            return nlohmann::json{
+                {"image", color}, {"x", at.x}, {"y", at.y}, {"width", size.x}, {"height", size.y}};
         };
         nlohmann::json level;
         level["ground"].push_back(picture("#A9D672", {0, 0}, {20, 30}));
@@ -148,8 +161,10 @@ private:
     }
 
     static std::string Level(int number, std::string_view asset, int pets, int health) {
-        return fmt::format(R"({{"Level": {}, "LevelTypeSet": [{{"PrefabName": "{}", "ItemsCount": {}, "Health": {},
-            "IsBoostersInfinite": {}, "SizeX": 20, "SizeY": 30, "IsDefault": true}}]}})", number, asset, pets, health, number == 0);
+        return fmt::format(
+            R"({{"Level": {}, "LevelTypeSet": [{{"PrefabName": "{}", "ItemsCount": {}, "Health": {},
+            "IsBoostersInfinite": {}, "SizeX": 20, "SizeY": 30, "IsDefault": true}}]}})",
+            number, asset, pets, health, number == 0);
     }
 
     static void RegisterTemplates() {
@@ -159,6 +174,12 @@ private:
         templates.Register(Engine::TypeName<GameplayHud>(), BuildGameplayHud);
         templates.Register(Engine::TypeName<WinPopup>(), BuildWinPopup);
         templates.Register(Engine::TypeName<LosePopup>(), BuildLosePopup);
+        templates.Register(Engine::TypeName<TutorialPopup>(), BuildTutorialPopup);
+        templates.Register(Engine::TypeName<Orvane::TutorialMasterPopup>(), Orvane::BuildTutorialMasterPopup);
+        templates.Register(Engine::TypeName<Orvane::VignettePopup>(), Orvane::BuildVignettePopup);
+        templates.Register(Orvane::TutorialFingerView::cTemplateName, Orvane::BuildTutorialFinger);
+        templates.Register(GestureHints::cSwipe, BuildSwipeHint);
+        templates.Register(GestureHints::cPinch, BuildPinchHint);
         templates.Register(HogPoolFactory::RewardLabel, BuildRewardLabel);
         templates.Register(HogPoolFactory::MissClickVFX, BuildMissClickVfx);
         templates.Register(HogPoolFactory::ThrowBoneBoosterView, BuildThrowBoneBoosterView);

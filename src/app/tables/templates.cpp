@@ -11,6 +11,10 @@
 #include "game/critterhunt/hud/gameplay_hud.h"
 #include "game/critterhunt/popups/lose_popup.h"
 #include "game/critterhunt/popups/win_popup.h"
+#include "game/critterhunt/tutorial/gesture_hints.h"
+#include "game/critterhunt/tutorial/tutorial_popup.h"
+#include "game/library/gallery/gallery_scroll_controller.h"
+#include "game/library/gallery/ui_category_tab.h"
 #include "game/shared/cells/ui_calendar.h"
 #include "game/shared/cells/ui_match.h"
 #include "game/shared/cells/ui_motivation_button.h"
@@ -21,6 +25,9 @@
 #include "game/shared/rewards/ui_reward_tooltip.h"
 #include "game/shared/scroller/scroller_layout.h"
 #include "game/shared/views/view_data.h"
+#include "ui/tutorial/finger/tutorial_finger_view.h"
+#include "ui/tutorial/master/tutorial_master_popup.h"
+#include "ui/tutorial/vignette/vignette_popup.h"
 
 namespace Tindra {
 
@@ -41,6 +48,12 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({Engine::TypeName<GameplayHud>(), BuildGameplayHud});
     templates.push_back({Engine::TypeName<WinPopup>(), BuildWinPopup});
     templates.push_back({Engine::TypeName<LosePopup>(), BuildLosePopup});
+    templates.push_back({Engine::TypeName<TutorialPopup>(), BuildTutorialPopup});
+    templates.push_back({Engine::TypeName<Orvane::TutorialMasterPopup>(), Orvane::BuildTutorialMasterPopup});
+    templates.push_back({Engine::TypeName<Orvane::VignettePopup>(), Orvane::BuildVignettePopup});
+    templates.push_back({Orvane::TutorialFingerView::cTemplateName, Orvane::BuildTutorialFinger});
+    templates.push_back({GestureHints::cSwipe, BuildSwipeHint});
+    templates.push_back({GestureHints::cPinch, BuildPinchHint});
     templates.push_back({HogPoolFactory::RewardLabel, BuildRewardLabel});
     templates.push_back({HogPoolFactory::MissClickVFX, BuildMissClickVfx});
     templates.push_back({HogPoolFactory::ThrowBoneBoosterView, BuildThrowBoneBoosterView});

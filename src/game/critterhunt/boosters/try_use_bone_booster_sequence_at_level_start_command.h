@@ -4,6 +4,7 @@
 #include "frame/commands/command_executor.h"
 #include "game/critterhunt/boosters/use_bone_booster_sequence_command.h"
 #include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
+#include "ui/tutorial/tutorial_constants.h"
 #include "ui/tutorial/tutorial_service_interface.h"
 
 namespace Tindra {
@@ -11,16 +12,17 @@ namespace Tindra {
 class TryUseBoneBoosterSequenceAtLevelStartCommand final : public Orvane::IAsyncCommand {
 public:
     TryUseBoneBoosterSequenceAtLevelStartCommand(Orvane::ICommandExecutor& commandExecutor,
-                                                 Engine::Resolver& scope,
+                                                 Orvane::ITutorialService& tutorialService,
                                                  IHogPlayerProgressProvider& progressProvider)
         : _commandExecutor(commandExecutor),
-          _tutorialService(scope.TryResolve<Orvane::ITutorialService>()),
+          _tutorialService(tutorialService),
           _progressProvider(progressProvider) {}
 
     Engine::Task<> ExecuteAsync(Engine::CancellationToken) override {
         const auto& [levelIndex, progress] = _progressProvider.GetHogLevelData();
-        const bool knowsBones = _tutorialService && _tutorialService->IsMainTutorialCompleted() &&
-                                _tutorialService->IsTutorialCompleted("BoneTutorial");
+        const bool knowsBones =
+            _tutorialService.IsMainTutorialCompleted() &&
+            _tutorialService.IsTutorialCompleted(Orvane::TutorialConstants::BONE_TUTORIAL_ID);
         const bool isUntouched = progress.FoundPetIds.empty() && progress.HighlightedPetIds.empty();
         if (!knowsBones || levelIndex == 0 || !isUntouched) return {};
         return _commandExecutor.ExecuteAsync<UseBoneBoosterSequenceCommand>(UseBoneBoostersData{});
@@ -28,7 +30,7 @@ public:
 
 private:
     Orvane::ICommandExecutor& _commandExecutor;
-    Orvane::ITutorialService* _tutorialService;  // Null in a scope without tutorials.
+    Orvane::ITutorialService& _tutorialService;
     IHogPlayerProgressProvider& _progressProvider;
 };
 

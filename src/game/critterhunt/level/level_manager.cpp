@@ -17,6 +17,7 @@
 #include "game/shared/critterhunt/hog_progress_manager_interface.h"
 #include "game/shared/loading/scene_transition.h"
 #include "game/shared/previews/preview_loader_interfaces.h"
+#include "ui/tutorial/tutorial_constants.h"
 #include "ui/tutorial/tutorial_service_interface.h"
 
 namespace Tindra {
@@ -38,7 +39,8 @@ LevelManager::LevelManager(ILevelConfigProvider& configProvider, IHogPlayerProgr
                            ILevelViewFactory& viewFactory, ILevelModel& levelModel,
                            IPlayerHealthModel& healthModel, ICameraModel& cameraModel,
                            IBoostersService& boostersService, ILevelHudManager& hudManager,
-                           IBannerService& bannerService, IMusicService& musicService, Resolver& scope)
+                           IBannerService& bannerService, IMusicService& musicService,
+                           ITutorialService& tutorialService)
     : _configProvider(configProvider),
       _progressProvider(progressProvider),
       _viewFactory(viewFactory),
@@ -49,7 +51,7 @@ LevelManager::LevelManager(ILevelConfigProvider& configProvider, IHogPlayerProgr
       _hudManager(hudManager),
       _bannerService(bannerService),
       _musicService(musicService),
-      _tutorialService(scope.TryResolve<ITutorialService>()) {}
+      _tutorialService(tutorialService) {}
 
 Task<> LevelManager::LoadLevel(int levelId, CancellationToken token) {
     const LevelConfigPtr config = _configProvider.GetLevelConfig(levelId);
@@ -82,8 +84,8 @@ Task<> LevelManager::RestartLevel(CancellationToken token) {
 }
 
 void LevelManager::CompleteCurrentLevel() {
-    if (_tutorialService && _progressProvider.GetCurrentLevelIndex() == 0)
-        _tutorialService->CompleteTutorial(cMainTutorialId);
+    if (_progressProvider.GetCurrentLevelIndex() == 0)
+        _tutorialService.CompleteTutorial(TutorialConstants::MAIN_TUTORIAL_ID);
     OnLevelEnded.Raise();
     _progressProvider.NextLevel();
     if (auto* chest = DI::Get<IHogProgressManager>()) chest->UpdateCompletedLevels(1);

@@ -3,9 +3,6 @@
 
 #include "game/critterhunt/level/level_manager_interface.h"
 
-namespace Engine {
-class Resolver;
-}
 namespace Orvane {
 class ITutorialService;
 }
@@ -27,7 +24,8 @@ public:
     LevelManager(ILevelConfigProvider& configProvider, IHogPlayerProgressProvider& progressProvider,
                  ILevelViewFactory& viewFactory, ILevelModel& levelModel, IPlayerHealthModel& healthModel,
                  ICameraModel& cameraModel, IBoostersService& boostersService, ILevelHudManager& hudManager,
-                 IBannerService& bannerService, IMusicService& musicService, Engine::Resolver& scope);
+                 IBannerService& bannerService, IMusicService& musicService,
+                 Orvane::ITutorialService& tutorialService);
 
     const LevelConfigPtr& CurrentLevelConfig() const override { return _currentLevelConfig; }
     int CurrentLevelId() const override { return _currentLevelId; }
@@ -57,7 +55,7 @@ private:
     ILevelHudManager& _hudManager;
     IBannerService& _bannerService;
     IMusicService& _musicService;
-    Orvane::ITutorialService* _tutorialService;  // Null in a scope without tutorials.
+    Orvane::ITutorialService& _tutorialService;
 
     LevelConfigPtr _currentLevelConfig;
     int _currentLevelId = 0;

@@ -2,6 +2,7 @@
 #include "game/critterhunt/audio/hog_sounds.h"
 #include "game/critterhunt/audio/ui_sounds.h"
 #include "game/critterhunt/popups/lose_popup.h"
+#include "game/critterhunt/popups/medal.h"
 #include "game/critterhunt/popups/win_popup.h"
 #include "game/shared/ui_kit/ui_center_glow.h"
 #include "ui/analytics/popup_event_senders.h"
@@ -24,12 +25,6 @@ constexpr int cWinPopupId = 6001;
 constexpr int cLosePopupId = 6002;
 constexpr int cReviveButtonId = 0;
 constexpr int cRestartButtonId = 1;
-
-Object& Medal(Node parent, const char* icon, const Color& color, const Color& ground, float size) {
-    Image& disc = Sized(Panel(parent, "Medal", {.color = ground, .corners = Theme::cRound}), Vec2(size));
-    Pin(Symbol(disc, icon, color, size * 0.56f), Anchor::Center);
-    return disc.GetObject();
-}
 
 void AddSounds(UIPopup& popup, const SoundEvent& jingle) {
     popup.GetObject().Add<PopupSound>(popup, PopupSound::Sounds{HogSounds::cPopupOpen, jingle},

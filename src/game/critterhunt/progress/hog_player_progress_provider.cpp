@@ -115,7 +115,8 @@ void HogPlayerProgressProvider::Validate() {
 }
 
 void HogPlayerProgressProvider::CompleteTutorialIfFirstLevelIsCompleted() {
-    if (GetCurrentLevelIndex() > 0 && !HasMainTutorialFlag()) CompleteTutorial(cMainTutorialId);
+    if (GetCurrentLevelIndex() > 0 && !HasMainTutorialFlag())
+        CompleteTutorial(TutorialConstants::MAIN_TUTORIAL_ID);
 }
 
 ConfigPtr<MSConfigGame::LevelType> HogPlayerProgressProvider::CurrentLevel() const {

@@ -3,6 +3,7 @@
 
 #include "data/configs/config_types.h"
 #include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
+#include "ui/tutorial/tutorial_constants.h"
 
 namespace Tindra {
 
@@ -13,6 +14,7 @@ public:
     ~HogPlayerProgressProvider() override { Clear(); }
 
     const HogPlayerProgressData& PlayerProgressData() const override { return _data; }
+    Orvane::HogTutorialProgressData& TutorialProgressData() override { return _data.HogTutorialProgressData; }
     const HogLevelData& GetHogLevelData() const override { return _data.HogLevelData; }
     const LevelProgressData& GetLevelProgressData() const override { return _data.HogLevelData.ProgressData; }
     int GetCurrentLevelFoundItemsCount() const override;
@@ -39,7 +41,9 @@ public:
 private:
     void Validate();
     void CompleteTutorialIfFirstLevelIsCompleted();
-    bool HasMainTutorialFlag() const { return _data.HogTutorialProgressData.Flags.contains(cMainTutorialId); }
+    bool HasMainTutorialFlag() const {
+        return _data.HogTutorialProgressData.Flags.contains(Orvane::TutorialConstants::MAIN_TUTORIAL_ID);
+    }
     Orvane::ConfigPtr<MSConfigGame::LevelType> CurrentLevel() const;
     void Save() const;
 

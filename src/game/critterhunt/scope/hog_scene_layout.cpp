@@ -11,8 +11,11 @@
 #include "game/critterhunt/camera/camera_behavior.h"
 #include "game/critterhunt/effects/hog_pool_factory.h"
 #include "game/critterhunt/scope/hog_scope.h"
+#include "game/critterhunt/tutorial/additional_tutorial_registrations.h"
+#include "game/critterhunt/tutorial/hog_tutorial_starters.h"
 #include "game/shared/ui_kit/scene_ui.h"
 #include "ui/elements/ui_installers.h"
+#include "ui/tutorial/tutorial_installer.h"
 
 namespace Tindra {
 
@@ -43,6 +46,9 @@ void BuildHogScene(Object& root, DependencyScope* applicationScope) {
     scope.Add<UIInstaller>();
     scope.Add<CommandInstaller>();
     scope.Add<MusicInstaller>(MusicSettings{HogSounds::cMusic});
+    scope.Add<TutorialInstaller>(HogTutorialKinds());
+    scope.Add<AdditionalTutorialRegistrations>();
+    scope.Add<MainTutorialStarterComponent>();
     scope.Add<HogScope>().Build(applicationScope);
 }
 

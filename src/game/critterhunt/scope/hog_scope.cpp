@@ -1,8 +1,6 @@
 #include "game/critterhunt/scope/hog_scope.h"
 
 #include "frame/commands/command_executor.h"
-#include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
-#include "ui/elements/ui_manager_interface.h"
 #include "frame/ids/game_object_id_service.h"
 #include "frame/state_machine/state_machine.h"
 #include "game/critterhunt/ads/advertisement_preparer.h"
@@ -27,6 +25,9 @@
 #include "game/critterhunt/states/level_triggers.h"
 #include "game/critterhunt/states/lose_state.h"
 #include "game/critterhunt/states/win_state.h"
+#include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
+#include "ui/elements/ui_manager_interface.h"
+#include "ui/tutorial/tutorial_service_interface.h"
 
 namespace Tindra {
 

@@ -4,13 +4,12 @@
 #include <set>
 #include <string>
 
-#include "engine/core/ordered_map.h"
+#include "ui/tutorial/tutorial_progress.h"
 
 namespace Tindra {
 
 // The health of a level that cannot be lost.
 constexpr int cInfiniteHealth = -1;
-constexpr const char* cMainTutorialId = "MainTutorial";
 
 struct LevelProgressData {
     int MissedClicks = 0;
@@ -36,16 +35,9 @@ struct HogLevelData {
     void ResetLevelProgressIfHealthIsZero(int health);
 };
 
-struct HogTutorialProgressData {
-    Engine::OrderedMap<std::string, bool> Flags;
-
-    void CompleteTutorial(const std::string& tutorialId) { Flags[tutorialId] = true; }
-    void Reset() { Flags.clear(); }
-};
-
 struct HogPlayerProgressData {
     Tindra::HogLevelData HogLevelData;
-    Tindra::HogTutorialProgressData HogTutorialProgressData;
+    Orvane::HogTutorialProgressData HogTutorialProgressData;
 
     // Leaves the level index alone.
     void ResetIfTutorialNotCompleted();

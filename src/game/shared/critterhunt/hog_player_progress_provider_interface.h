@@ -8,12 +8,10 @@
 
 namespace Tindra {
 
-class IHogPlayerProgressProvider {
+class IHogPlayerProgressProvider : public Orvane::ITutorialProgressProvider {
 public:
     // With fewer, the mode cannot be played.
     static constexpr int cLeastLevelCount = 2;
-
-    virtual ~IHogPlayerProgressProvider() = default;
 
     virtual const HogPlayerProgressData& PlayerProgressData() const = 0;
     virtual const HogLevelData& GetHogLevelData() const = 0;
@@ -41,7 +39,6 @@ public:
     virtual void HighlightItem(int id) = 0;
     virtual void ResetLevelProgressIfHealthIsZero(int health) = 0;
     virtual void ResetLevelIfMainTutorialIsNotCompleted() = 0;
-    virtual void CompleteTutorial(const std::string& tutorialId) = 0;
 
     // Unbinds it.
     virtual void Clear() = 0;

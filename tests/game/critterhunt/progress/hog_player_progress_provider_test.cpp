@@ -30,7 +30,9 @@ struct HogPlayerProgressTest : FrameFixture {
         PersistentUtils::Save(HogPlayerProgressProvider::cFileName, file);
         Await(provider.InitializeAsync({}));
     }
-    static std::string File() { return *Await(PersistentUtils::LoadAsync(HogPlayerProgressProvider::cFileName, {})); }
+    static std::string File() {
+        return *Await(PersistentUtils::LoadAsync(HogPlayerProgressProvider::cFileName, {}));
+    }
 
     HogPlayerProgressProvider provider;
 };
@@ -43,13 +45,15 @@ TEST_F(HogPlayerProgressTest, WritesEveryChangeInTheStoredForm) {
     provider.FindItem(1);
     provider.NextLevel();
     provider.NextLevel();
-    provider.CompleteTutorial(cMainTutorialId);
+    provider.CompleteTutorial("MainTutorial");
     provider.LoseHealth();
     for (const int id : {4, 7, 4}) provider.FindItem(id);
     provider.HighlightItem(9);
     const std::string stored = File();
-    EXPECT_EQ(stored, R"({"HogLevelData":{"CurrentLevelIndex":2,"ProgressData":{"MissedClicks":1,"FoundPetIds":[4,7],)"
-                      R"("HighlightedPetIds":[9]}},"HogTutorialProgressData":{"Flags":{"MainTutorial":true}}})");
+    EXPECT_EQ(
+        stored,
+        R"({"HogLevelData":{"CurrentLevelIndex":2,"ProgressData":{"MissedClicks":1,"FoundPetIds":[4,7],)"
+        R"("HighlightedPetIds":[9]}},"HogTutorialProgressData":{"Flags":{"MainTutorial":true}}})");
     EXPECT_EQ(HogPlayerProgressData::FromJson(stored).ToJson(), stored);
 
     provider.ResetLevelProgressIfHealthIsZero(cInfiniteHealth);
@@ -60,9 +64,11 @@ TEST_F(HogPlayerProgressTest, WritesEveryChangeInTheStoredForm) {
 }
 
 TEST_F(HogPlayerProgressTest, NullsAndBrokenFilesGiveANewRecord) {
-    for (const char* file : {"null", R"({"HogLevelData":null,"Other":1})", "{broken", "[1]",
-                             R"({"HogLevelData":{"ProgressData":{"FoundPetIds":null}},"HogTutorialProgressData":{"Flags":null}})",
-                             R"({"HogLevelData":{"CurrentLevelIndex":"three"}})"}) {
+    for (
+        const char* file :
+        {"null", R"({"HogLevelData":null,"Other":1})", "{broken", "[1]",
+         R"({"HogLevelData":{"ProgressData":{"FoundPetIds":null}},"HogTutorialProgressData":{"Flags":null}})",
+         R"({"HogLevelData":{"CurrentLevelIndex":"three"}})"}) {
         provider.NextLevel();
         Load(file);
         EXPECT_EQ(provider.PlayerProgressData().ToJson(), cNewRecord) << file;
@@ -70,7 +76,8 @@ TEST_F(HogPlayerProgressTest, NullsAndBrokenFilesGiveANewRecord) {
 }
 
 TEST_F(HogPlayerProgressTest, TheFirstLevelStartsOverUntilItsTutorialIsDone) {
-    Load(R"({"HogLevelData":{"ProgressData":{"FoundPetIds":[1]}},"HogTutorialProgressData":{"Flags":{"X":true}}})");
+    Load(
+        R"({"HogLevelData":{"ProgressData":{"FoundPetIds":[1]}},"HogTutorialProgressData":{"Flags":{"X":true}}})");
     EXPECT_EQ(File(), cNewRecord);
 
     Load(R"({"HogLevelData":{"CurrentLevelIndex":3,"ProgressData":{"FoundPetIds":[1]}}})");
@@ -86,7 +93,8 @@ TEST_F(HogPlayerProgressTest, LevelsRepeatWithoutTheFirstAndReportWholePercents)
     std::string seen;
     for (int index = 0; index < 8; ++index, provider.NextLevel()) {
         for (const int id : {0, 1, 2, 50}) provider.FindItem(id);
-        seen += fmt::format("{}{}:{} ", provider.GetCurrentLevelId(), provider.GetCurrentLevelPrefabName(), provider.GetCurrentLevelProgress());
+        seen += fmt::format("{}{}:{} ", provider.GetCurrentLevelId(), provider.GetCurrentLevelPrefabName(),
+                            provider.GetCurrentLevelProgress());
     }
     EXPECT_EQ(seen, "0a:43 1b:30 2c:0 3:0 1b:30 2c:0 3:0 1b:30 ");
     EXPECT_EQ(provider.CustomRepeat(7, 2), 1);

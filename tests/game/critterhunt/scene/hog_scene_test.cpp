@@ -60,7 +60,7 @@ TEST_F(HogSceneTest, AWinIsSavedReportedAndCountedOnce) {
 
     for (const int id : {1, 1, 2, 3, 4}) FindPet(id);
     EXPECT_EQ(Progress().GetCurrentLevelIndex(), 1);
-    EXPECT_TRUE(Progress().PlayerProgressData().HogTutorialProgressData.Flags.contains(cMainTutorialId));
+    EXPECT_TRUE(Progress().PlayerProgressData().HogTutorialProgressData.Flags.contains("MainTutorial"));
     Advance(1.2s);
     SaveShot("hog_win");
     Advance(2s);
