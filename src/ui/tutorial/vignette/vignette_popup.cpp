@@ -1,5 +1,7 @@
 #include "ui/tutorial/vignette/vignette_popup.h"
 
+#include <glm/trigonometric.hpp>
+
 #include "engine/log/logger.h"
 #include "engine/ui/cutout_mask.h"
 #include "engine/ui/layout/layout.h"

@@ -83,12 +83,8 @@ TEST_F(HogTutorialsTest, APlayerWhoFindsPetsInsteadIsLetOffTheCameraLessons) {
     EXPECT_THAT(log.Messages(LogLevel::Error), IsEmpty());
 }
 
-TEST_F(HogTutorialsTest, BonesAreExplainedOnceThereAreAnyAndThrownOnce) {
-    Play(1, 0);
-    EXPECT_TRUE(TakesTaps());
-
-    GiveTokens(TokenIds::cBone, 7);
-    Enter();
+TEST_F(HogTutorialsTest, BonesAreExplainedAndThenThrownOnce) {
+    Play(1, 7);
     ASSERT_TRUE(Shown("tutorial_bones_title"));
     EXPECT_EQ(Found(), 0);
     TapAndWait(cEmptyGround);
@@ -101,6 +97,7 @@ TEST_F(HogTutorialsTest, BonesAreExplainedOnceThereAreAnyAndThrownOnce) {
 
 TEST_F(HogTutorialsTest, HeartsAreExplainedAtTheFirstOneLost) {
     Play(1, 0);
+    ASSERT_TRUE(TakesTaps()) << "without bones there is nothing to explain";
     TapAndWait(cEmptyGround);
     EXPECT_FALSE(Shown("TutorialPopup")) << "that miss was free";
     TapAndWait(cEmptyGround);
