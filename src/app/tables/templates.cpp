@@ -9,6 +9,9 @@
 #include "engine/core/type_name.h"
 #include "game/critterhunt/effects/hog_pool_factory.h"
 #include "game/critterhunt/hud/gameplay_hud.h"
+#include "game/critterhunt/meta/critter_hunt_header.h"
+#include "game/critterhunt/meta/critter_hunt_popup.h"
+#include "game/critterhunt/meta/critter_hunt_scroll_controller.h"
 #include "game/critterhunt/popups/lose_popup.h"
 #include "game/critterhunt/popups/win_popup.h"
 #include "game/critterhunt/tutorial/gesture_hints.h"
@@ -60,6 +63,10 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({UIProgressChest::cAssetKey, BuildProgressChest});
     templates.push_back({UIRewardedTimerMatch::cAssetKey, BuildRewardedTimerMatch});
     templates.push_back({AdBreakItem::cAssetKey, BuildAdBreakItem});
+    templates.push_back({MetaTemplates::cCritterHuntTab, BuildCritterHuntTab});
+    templates.push_back({MetaTemplates::cCritterHuntNewsTab, BuildCritterHuntNewsTab});
+    templates.push_back({CritterHuntScrollItem::cTemplate, BuildCritterHuntCell});
+    templates.push_back({ViewTemplate(ViewData::HogPopup), BuildCritterHuntPopup});
     return templates;
 }
 

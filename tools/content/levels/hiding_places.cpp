@@ -21,6 +21,8 @@ constexpr float cLeastOfChinHidden = 0.9f;
 constexpr float cHeadEnd = 0.55f;
 constexpr float cChinStart = 0.8f;
 
+// Behind anything narrower, a pet seems to be perched on it.
+constexpr float cLeastCoverWidth = 0.55f;
 // Keeps the pets' tap circles apart.
 constexpr float cLeastDistance = 2;
 // Fractions of the level's height: the buttons' bands at the top and bottom, and what a phone shows at first.
@@ -99,6 +101,7 @@ private:
         for (const Piece* other : _upright) {
             if (!other->rect.Overlaps(pet.rect)) continue;
             if (other->Depth() > pet.Depth()) {
+                if (other->rect.Width() < cLeastCoverWidth) return false;
                 before.push_back(other);
             } else if (pet.ShareUnder(*other) > 0) {
                 return false;  // It would be lost against what is behind it, or be drawn under it.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/tasks/waits.h"
+#include "frame/locator/di.h"
+#include "frame/scenes/scene_controller.h"
 #include "game/shared/inventory/stackable_item.h"
 #include "game/shared/rewards/reward_requests.h"
 #include "game/shared/views/view_manager.h"
@@ -10,6 +13,8 @@ namespace Tindra::GoalRules {
 namespace {
 
 const Engine::Logger cLog{"HogGoals"};
+
+constexpr Engine::Seconds cRewardDelay{3.1};
 
 }  // namespace
 
@@ -28,6 +33,11 @@ InventoryItemPtr ConsumableOf(const MSConfigGame::Reward& reward) {
     }
     const auto& token = reward.tokens(0);
     return std::make_shared<ItemConsumable>(token.tokentypeid(), static_cast<int>(token.count()));
+}
+
+Engine::Task<bool> WaitToHandOverAsync(Engine::CancellationToken token) {
+    co_await Engine::Delay(cRewardDelay, token);
+    co_return !Orvane::DI::Get<Orvane::ISceneController>()->IsInTransition();
 }
 
 void HandOver(const InventoryItemPtr& reward) {

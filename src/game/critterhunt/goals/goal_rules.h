@@ -2,7 +2,6 @@
 #pragma once
 
 #include "data/configs/config_types.h"
-#include "engine/core/seconds.h"
 #include "engine/log/logger.h"
 #include "frame/storage/persistent_utils.h"
 #include "game/shared/inventory/inventory_item.h"
@@ -13,8 +12,6 @@ class Reward;
 
 namespace Tindra::GoalRules {
 
-// From the moment a full bar starts to fill until its reward is paid.
-constexpr Engine::Seconds cRewardDelay{3.1};
 constexpr int cSwitchedOffGoal = 99999;
 
 // The day or step after `index`, among `count` that go round. With none it is 0.
@@ -32,6 +29,8 @@ Orvane::ConfigPtr<T> EntryOrFirst(const Orvane::ConfigMap<T, int>& table, int in
 
 // Of the reward's first token. Without one it is null, and the fault is logged.
 InventoryItemPtr ConsumableOf(const MSConfigGame::Reward& reward);
+// Leaves a bar time to fill. False if the scene is being left by then, and would take the window with it.
+Engine::Task<bool> WaitToHandOverAsync(Engine::CancellationToken token);
 // Opens the window that grants the reward.
 void HandOver(const InventoryItemPtr& reward);
 

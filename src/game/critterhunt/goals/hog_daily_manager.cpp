@@ -86,7 +86,7 @@ Task<> HogDailyManager::InitializeAsync(CancellationToken token) {
 
 Task<> HogDailyManager::CollectRewardsAsync(CancellationToken token) {
     const HogDailyModelPtr model = _model;
-    co_await Delay(GoalRules::cRewardDelay, token);
+    if (!co_await GoalRules::WaitToHandOverAsync(token)) co_return;
     // Meanwhile the tab may have been opened again and have paid, or the day may have ended.
     if (model == _model && IsRewardDue()) CollectRewards();
 }

@@ -2,7 +2,6 @@
 
 #include "config_game/config_hog.pb.h"
 #include "data/configs/game_configs_accessor.h"
-#include "engine/tasks/waits.h"
 #include "frame/locator/di.h"
 #include "game/critterhunt/goals/goal_rules.h"
 #include "game/shared/inventory/stackable_item.h"
@@ -40,7 +39,7 @@ Task<> HogProgressManager::InitializeAsync(CancellationToken token) {
 
 Task<> HogProgressManager::CollectRewardsAsync(CancellationToken token) {
     const HogProgressModelPtr model = _model;
-    co_await Delay(GoalRules::cRewardDelay, token);
+    if (!co_await GoalRules::WaitToHandOverAsync(token)) co_return;
     // Meanwhile the tab may have been opened again, and have paid and moved on.
     if (model == _model && IsRewardDue()) CollectRewards();
 }

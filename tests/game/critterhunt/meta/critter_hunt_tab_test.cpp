@@ -1,0 +1,96 @@
+#include "frame/storage/app_storage.h"
+#include "game/critterhunt/goals/goals_fixture.h"
+#include "game/critterhunt/meta/critter_hunt_popup.h"
+
+namespace Tindra {
+namespace {
+
+using namespace Testing;
+using Orvane::PersistentUtils::Save;
+
+using CritterHuntTab = GoalsFixture;
+
+TEST_F(CritterHuntTab, ScrollsToTheCurrentLevelAndOpensOnlyThat) {
+    Save("HogPlayerProgress",
+         R"({"HogLevelData":{"CurrentLevelIndex":12,"ProgressData":{"FoundPetIds":[0,1,2]}}})");
+    Launch();
+    OpenTab();
+    ASSERT_TRUE(StepUntil([] { return !Shown("Loading"); }));
+    const Engine::Object& current = *Engine::Handle(Shown("Current level"))->Parent();
+    const auto textOf = [&](const char* name) {
+        return current.FindChild(name)->FindInChildren<Engine::Text>()->GetText();
+    };
+    EXPECT_EQ(textOf("Number"), "13");
+    EXPECT_EQ(textOf("Progress"), "13%");  // Three of the town's 24.
+    EXPECT_TRUE(Shown("Preview", current));
+    EXPECT_FALSE(Shown("Preview", *Shown("Locked")->Parent()));
+
+    EXPECT_CALL(mainScreen, NavigateToCritterHunt).Times(1);
+    TapShown("Locked");
+    TapShown("Current level");
+}
+
+TEST_F(CritterHuntTab, IsEmptyWithFewerThanTwoLevels) {
+    OverrideTable("levels", "{}");
+    Launch();
+    OpenTab();
+    EXPECT_FALSE(Shown("Number"));
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "two levels"));
+}
+
+TEST_F(CritterHuntTab, FillsBothBarsAndThenPays) {
+    Launch();
+    Daily().UpdateCollectedItems(15);
+    Chest().UpdateCompletedLevels(2);
+    OpenTab();
+    EXPECT_EQ(TextOf("Daily task/Count"), "0 / 15");
+    Advance(2.8s);
+    EXPECT_EQ(TextOf("Daily task/Count") + ", " + TextOf("Chest/Count"), "15 / 15, 2 / 2");
+    EXPECT_FALSE(Shown("Collect"));
+
+    EXPECT_EQ(CollectAll(), 2);
+    EXPECT_TRUE(Shown("Checkmark"));
+    EXPECT_EQ(TextOf("Chest/Count"), "0 / 3");
+}
+
+TEST_F(CritterHuntTab, PaysOnceWhenItIsOpenedAgainDuringTheWait) {
+    Launch();
+    Daily().UpdateCollectedItems(15);
+    Chest().UpdateCompletedLevels(2);
+    OpenTab();
+    Advance(1s);
+    OpenTab();
+    EXPECT_EQ(CollectAll(), 2);
+    EXPECT_EQ(Chest().ProgressModel()->CurrentIndex, 1);
+}
+
+TEST_F(CritterHuntTab, KeepsARewardThatFallsDueWhileTheSceneIsLeft) {
+    Launch();
+    Chest().UpdateCompletedLevels(2);
+    OpenTab();
+    scenes->SetIsReloading(true);
+    EXPECT_EQ(CollectAll(), 0);
+
+    scenes->SetIsReloading(false);
+    OpenTab();
+    EXPECT_EQ(CollectAll(), 1);
+}
+
+TEST_F(CritterHuntTab, AndThePopupChangeTheTaskAtMidnight) {
+    Engine::Templates::Current().Register(ViewTemplate(ViewData::HogPopup), BuildCritterHuntPopup);
+    Launch();
+    Daily().UpdateCollectedItems(4);
+    OpenTab();
+    ViewManager::Instance()->QueueView({.viewName = ViewData::HogPopup});
+    SetClock(-2s);
+    Advance(3.1s);
+    EXPECT_EQ(TextOf("Daily task/Count"), "0 / 20");
+    EXPECT_EQ(TextOf("Description"), "Find 20 hidden pets to win a picture");
+    EXPECT_EQ(TextOf("Title"), "Find 20 pets today");
+
+    TapShown("Close");
+    EXPECT_EQ(Orvane::AppStorage::Get("hog_popup_reject_count", 0), 1);
+}
+
+}  // namespace
+}  // namespace Tindra
