@@ -16,6 +16,8 @@ constexpr float cTimerHeight = 26;
 constexpr float cTimerIconSize = 16;
 constexpr float cCheckSize = 56;
 constexpr float cPointerSize = 12;
+// Clear of the count on the bar below.
+constexpr Vec2 cTooltipTip{52, -Theme::cSmallGap};
 // Level with the bar, which is all of the card that a scrolled list leaves in view.
 constexpr float cBottomRowHeight = 32;
 
@@ -41,8 +43,8 @@ UITweenSequenceAnimation& BuildScaling(Object& bubble, TweenValues<Vec2> values)
 
 TextTooltip& BuildTextTooltip(Object& parent) {
     Object& bubble = Pill(parent, "Tooltip", {.color = Theme::cInk});
-    Pin(bubble, Anchor::Bottom).GetTransform().SetPivot({0.5f, 1});
-    bubble.GetTransform().SetAnchoredPosition({0, -Theme::cSmallGap});
+    Pin(bubble, Anchor::BottomLeft).GetTransform().SetPivot({0.5f, 1});
+    bubble.GetTransform().SetAnchoredPosition(cTooltipTip);
     Transform& pointer =
         Pin(Sized(Panel(bubble, "Pointer", {.color = Theme::cInk}), Vec2(cPointerSize)), Anchor::Top)
             .GetTransform();

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/render/screen.h"
 #include "frame/scenes/scene_controller.h"
 #include "frame/storage/persistent_utils.h"
 #include "game/critterhunt/goals/daily_task_analytics_tracker.h"
@@ -43,7 +44,7 @@ protected:
     // A second call is a relaunch.
     void Launch() {
         if (!scene) OpenScene();
-        _services.emplace();
+        _services = std::make_unique<Services>();
         Testing::Await(_services->player.InitializeAsync({}));
         _services->tracker.SubscribeToNewDailyInitialized();
         Testing::Await(Daily().InitializeAsync({}));
@@ -95,7 +96,7 @@ private:
         DailyTaskAnalyticsTracker tracker{daily};
     };
 
-    std::optional<Services> _services;
+    std::unique_ptr<Services> _services;
     Engine::Handle<UIFeatureTab> _tab;
 };
 

@@ -37,7 +37,7 @@ TEST_F(HogGoals, MoveOnByOneHoweverLongThePlayerWasAway) {
     SetClock(72h);
     Launch();
     EXPECT_EQ(Daily().HogDailyModel()->DayIndex, 1);
-    EXPECT_THAT(log.Problems(), ElementsAre());
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error), ElementsAre());
 }
 
 TEST_F(HogGoals, StartAfreshFromBrokenFiles) {
@@ -60,7 +60,7 @@ TEST_F(HogGoals, LeaveTheirFilesAloneWithoutUsableTablesOrWhileTheModeIsOff) {
     };
     OverrideConstant("is_hog_enabled", "0");
     expectSwitchedOff();
-    EXPECT_THAT(log.Problems(), ElementsAre());
+    EXPECT_THAT(log.Messages(Engine::LogLevel::Error), ElementsAre());
 
     OverrideConstant("is_hog_enabled", "1");
     OverrideTable("hog", R"({"Progress": [{"ProgressTypeSet": [{"LevelCount": 2, "IsDefault": true}]}]})");
