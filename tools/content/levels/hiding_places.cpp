@@ -9,7 +9,7 @@ namespace Tindra::Content {
 namespace {
 
 constexpr int cMostTries = 20000;
-// Of so many fair places, a pet takes the one farthest from the other pets.
+// Of so many fair places, a pet takes the best.
 constexpr int cPlacesCompared = 10;
 
 // Shares of a pet's drawing.
@@ -45,7 +45,7 @@ public:
             if (!within.Contains(piece.rect.Center()) || RoomAround(piece) < cLeastDistance) continue;
             if (!_scenery.SuitsGround(piece) || !IsFair(piece)) continue;
             ++found;
-            if (!best || RoomAround(piece) > RoomAround(*best)) best = piece;
+            if (!best || Merit(piece) > Merit(*best)) best = piece;
         }
         if (!best)
             throw std::runtime_error(
@@ -79,6 +79,11 @@ private:
         for (const Piece& pet : _pets)
             room = std::min(room, glm::distance(pet.rect.Center(), piece.rect.Center()));
         return room;
+    }
+
+    // The very first pet is the easiest: the tutorial points at it without moving the camera.
+    float Merit(const Piece& piece) const {
+        return _pets.empty() ? -glm::length(piece.rect.Center()) : RoomAround(piece);
     }
 
     // What stands before a piece of the cover belongs to the cover too.

@@ -93,6 +93,9 @@ TEST(BuiltContent, HoldsEachLevelWithItsPicturesAndItsFirstPetsInView) {
             EXPECT_TRUE(Engine::DecodeImage(ShippedAsset(pet.at("image"))));
             EXPECT_LT(std::abs(pet.at("x").get<float>()), level.sizex() / 2);
         }
+        const json& first = description["pets"][0];
+        if (set.level() == 0)
+            EXPECT_LT(std::hypot(first.at("x").get<float>(), first.at("y").get<float>()), 2);
         constexpr float cNarrowestPhone = 0.42f;
         for (int id = 0; id < 3; ++id)
             EXPECT_LT(std::abs(description["pets"][id].at("x").get<float>()),
