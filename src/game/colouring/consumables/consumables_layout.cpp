@@ -15,12 +15,16 @@ using namespace Engine;
 
 // Clear of the buttons in the corners.
 constexpr float cNoticeHeight = 88;
+// Tight, so that the longer labels leave the icon in view.
+constexpr Padding cBadgePadding{3, 0};
 
 template <class Counter>
 Button& ConsumableButton(Object& slot, std::string name, const TokenLook& look) {
     auto& button =
         Pin(IconButton(slot, std::move(name), look.icon, {.iconColor = look.color}), Anchor::Center);
-    slot.Add<Counter>(CornerBadge(button, "Count").label);
+    const PillParts badge = CornerBadge(button, "Count");
+    badge.root.Get<LinearLayout>().SetPadding(cBadgePadding);
+    slot.Add<Counter>(badge.label);
     return button;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
 #include "engine/ui/button.h"
+#include "game/catalogue/wand_state.h"
 #include "game/colouring/easel/easel_controller.h"
 #include "game/colouring/offers/ad_break_controller.h"
 #include "game/colouring/offers/widget_assets.h"
@@ -27,7 +28,7 @@ constexpr Seconds cTooltipStay = 2.5s;
 ProgressChestController::~ProgressChestController() {
     _tasks.EndAll();
     for (const auto& chest : _chests) ReleaseWidget(chest);
-    ReleaseWidget(Handle<UIProgressChest>());
+    if (_chests.empty()) ReleaseWidget(Handle<UIProgressChest>());
     ReleaseWidget(_tooltip);
 }
 
@@ -67,10 +68,12 @@ void ProgressChestController::OnProgress(float progress) {
 }
 
 Task<> ProgressChestController::ShareRewardAsync(Handle<UIProgressChest> chest) {
-    if (AdBreakController* adBreaks = _refs.adBreaks) {
-        co_await WaitUntil([adBreaks] { return !adBreaks->CountdownIsOnScreen(); });
-        adBreaks->SkipThisCountdown = true;
-    }
+    AdBreakController* adBreaks = _refs.adBreaks;
+    // A wand's stars would fly across the window.
+    co_await WaitUntil([adBreaks] {
+        return !WandState::Current().IsWandInProgress && !(adBreaks && adBreaks->CountdownIsOnScreen());
+    });
+    if (adBreaks) adBreaks->SkipThisCountdown = true;
     ++_openedPopups;
     ViewManager::Instance()->QueueView(
         {.viewName = ViewData::Rewards, .value = ProgressChestRewardData{chest->Reward()}});

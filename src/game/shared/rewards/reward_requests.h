@@ -33,7 +33,7 @@ struct SimpleRewardData {
     MSConfigGame::Reward Reward;
 };
 
-// The caller has given the reward already; the window offers it once more, for an ad.
+// Given only for an ad: a player who declines gets nothing.
 struct ProgressChestRewardData {
     MSConfigGame::Reward Reward;
 };
