@@ -65,6 +65,7 @@ public:
     static constexpr const char* PrivacyPolicyUrl = "https://tindra.example.com/privacy";
     static constexpr const char* UserAgreementUrl = "https://tindra.example.com/terms";
     static constexpr const char* UseOfPersonalDataUrl = "https://tindra.example.com/personal-data";
+    static constexpr const char* SupportEmail = "support@tindra.example.com";
     static constexpr const char* CommunityPageUrl = "https://community.example.com/tindra";
     static constexpr const char* PhotoPageUrl = "https://photos.example.com/tindra";
     static constexpr const char* VideoPageUrl = "https://videos.example.com/tindra";

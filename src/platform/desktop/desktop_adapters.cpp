@@ -14,6 +14,7 @@
 #include "platform/desktop/folder_gallery.h"
 #include "platform/desktop/journal_trackers.h"
 #include "platform/desktop/logged_haptics.h"
+#include "platform/desktop/logged_shortcuts.h"
 #include "platform/desktop/logged_watchdog.h"
 #include "platform/desktop/notifications/dbus_notification_display.h"
 #include "platform/desktop/notifications/desktop_notifications.h"
@@ -37,6 +38,7 @@ void InstallDesktopAdapters(Adapters& adapters, const DesktopOptions& options) {
     adapters.Install<IGallery, FolderGallery>(DesktopPicturesFolder());
     adapters.Install<IShareSheet, OpenerShareSheet>();
     adapters.Install<IHaptics, LoggedHaptics>();
+    adapters.Install<IShortcuts, LoggedShortcuts>();
     adapters.Install<IWatchdog, LoggedWatchdog>();
     adapters.Install<IAdsSdk, PlaceholderAds>();
     adapters.Install<IRemoteConfig, FileRemoteConfig>();

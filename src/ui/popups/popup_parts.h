@@ -83,6 +83,9 @@ private:
     Refs _refs;
 };
 
+// Builds the emblem, still hidden, in `card`; its component goes on `root`.
+UiPopupEmblem& AddEmblem(Engine::Object& root, Engine::Object& card);
+
 class UiPopupInputData final : public Engine::Component {
 public:
     // Hears the text of whichever input popup is confirmed.

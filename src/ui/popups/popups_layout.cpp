@@ -48,14 +48,6 @@ constexpr MessageLook cMessageLooks[] = {
     {PopupsConfigRepository::PrivacyPolicyUpdatePopup, cPrivacyPriority, 1, Extra::LegalLinks},
 };
 
-void AddEmblem(const PopupParts& popup) {
-    Image& halo = Hidden(Sized(Panel(popup.card, "Emblem", {.corners = Theme::cRound}), Vec2(cHaloSize)));
-    Image& disc =
-        Pin(Sized(Panel(halo, "Disc", {.corners = Theme::cRound}), Vec2(cDiscSize)), Anchor::Center);
-    Icon& icon = Pin(Symbol(disc, {}, Theme::cOnColor, cEmblemIconSize), Anchor::Center);
-    popup.root.Add<UiPopupEmblem>(UiPopupEmblem::Refs{halo, disc, icon});
-}
-
 void AddLegalLinks(Object& card) {
     Object& links = Column(card, "Links", {.gap = 0});
     for (const auto& [key, url] : {std::pair("privacy_policy_link", AppSettings::PrivacyPolicyUrl),
@@ -89,7 +81,7 @@ Object& BuildMessage(Object& parent, const MessageLook& look) {
     const PopupParts popup = PopupFrame(parent, look.name);
     Popup::Refs refs{.card = popup.card};
 
-    AddEmblem(popup);
+    AddEmblem(popup.root, popup.card);
     Object& words =
         Column(popup.card, "Words", {.padding = Padding(0, Theme::cSmallGap), .gap = Theme::cSmallGap});
     refs.labels = {&Label(words, "Title", Theme::cHeading),
@@ -133,6 +125,14 @@ Object& BuildNotice(Object& parent) {
 }
 
 }  // namespace
+
+UiPopupEmblem& AddEmblem(Object& root, Object& card) {
+    Image& halo = Hidden(Sized(Panel(card, "Emblem", {.corners = Theme::cRound}), Vec2(cHaloSize)));
+    Image& disc =
+        Pin(Sized(Panel(halo, "Disc", {.corners = Theme::cRound}), Vec2(cDiscSize)), Anchor::Center);
+    Icon& icon = Pin(Symbol(disc, {}, Theme::cOnColor, cEmblemIconSize), Anchor::Center);
+    return root.Add<UiPopupEmblem>(UiPopupEmblem::Refs{halo, disc, icon});
+}
 
 void PopupsConfigRepository::RegisterTemplates() {
     Templates& templates = Templates::Current();
