@@ -1,0 +1,21 @@
+#include "game/library/settings/ui_view_services_base.h"
+
+#include "game/library/settings/link_checker.h"
+
+namespace Tindra {
+
+using Orvane::MonoSocialTypeEnum;
+
+bool UIViewServicesBase::IsFacebookConnected() const {
+    return LinkChecker::Instance()->IsSocialNetworkConnected(MonoSocialTypeEnum::FacebookId);
+}
+
+bool UIViewServicesBase::IsGooglePlayConnected() const {
+    return LinkChecker::Instance()->IsSocialNetworkConnected(MonoSocialTypeEnum::GooglePlayerId);
+}
+
+bool UIViewServicesBase::IsGameCenterConnected() const {
+    return LinkChecker::Instance()->IsSocialNetworkConnected(MonoSocialTypeEnum::GameCenterId);
+}
+
+}  // namespace Tindra
