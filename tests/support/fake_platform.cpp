@@ -3,6 +3,7 @@
 #include "platform/desktop/file_remote_config.h"
 #include "platform/desktop/folder_gallery.h"
 #include "platform/desktop/journal_trackers.h"
+#include "platform/desktop/logged_shortcuts.h"
 #include "platform/desktop/opener_share_sheet.h"
 
 namespace Testing {
@@ -31,6 +32,7 @@ FakePlatform::FakePlatform()
       dns(adapters.Install<Engine::IDns, FakeDns>()) {
     // These touch nothing but the data folder.
     adapters.Install<IRemoteConfig, FileRemoteConfig>();
+    adapters.Install<IShortcuts, LoggedShortcuts>();
     InstallJournalTrackers(adapters);
     adapters.Install<IGallery, FolderGallery>(root / "pictures");
     adapters.Install<IShareSheet, OpenerShareSheet>();

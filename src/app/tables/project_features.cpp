@@ -1,6 +1,7 @@
 #include "app/online/online_features_holder.h"
 #include "app/tables/tables.h"
 #include "data/downloader/downloader_feature.h"
+#include "game/library/shortcuts/shortcuts_service.h"
 #include "game/shared/features/app_data_provider.h"
 #include "game/shared/features/common_gameplay_feature.h"
 #include "game/shared/features/critter_hunt_feature.h"
@@ -22,6 +23,7 @@ ContextInstallers ProjectFeatureTable() {
     features.gameplay.push_back(std::make_shared<CritterHuntFeatureInstaller>());
     features.services.push_back(std::make_shared<RemoteConfigFeatureInstaller>());
     features.services.push_back(std::make_shared<MediaFeatureInstaller>());
+    features.gameplay.push_back(std::make_shared<ShortcutsFeatureInstaller>());
     return features;
 }
 

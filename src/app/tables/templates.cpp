@@ -18,6 +18,24 @@
 #include "game/critterhunt/tutorial/tutorial_popup.h"
 #include "game/library/gallery/gallery_scroll_controller.h"
 #include "game/library/gallery/ui_category_tab.h"
+#include "game/library/context_menu/match_context_menu_controller.h"
+#include "game/library/daily/monthly_block_header.h"
+#include "game/library/daily/ui_daily_streak_controller.h"
+#include "game/library/daily/ui_this_day_match_block.h"
+#include "game/library/explore/ui_feature_tab_explore.h"
+#include "game/library/gallery/gallery_scroll_controller.h"
+#include "game/library/gallery/ui_category_tab.h"
+#include "game/library/news/ui_news.h"
+#include "game/library/news/ui_pack_tab.h"
+#include "game/library/packs/ui_pack.h"
+#include "game/library/packs/ui_pack_group.h"
+#include "game/library/packs/ui_pack_group_view.h"
+#include "game/library/packs/ui_pack_view.h"
+#include "game/library/profile/ui_my_work_controller.h"
+#include "game/library/prompts/push_enable_preview_window.h"
+#include "game/library/prompts/ui_rate_us_view.h"
+#include "game/library/settings/bottom_sheet.h"
+#include "game/library/settings/ui_view_settings.h"
 #include "game/shared/cells/ui_calendar.h"
 #include "game/shared/cells/ui_match.h"
 #include "game/shared/cells/ui_motivation_button.h"
@@ -67,6 +85,24 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({MetaTemplates::cCritterHuntNewsTab, BuildCritterHuntNewsTab});
     templates.push_back({CritterHuntScrollItem::cTemplate, BuildCritterHuntCell});
     templates.push_back({ViewTemplate(ViewData::HogPopup), BuildCritterHuntPopup});
+    templates.push_back({MetaTemplates::cNewsHeader, BuildNewsHeader});
+    templates.push_back({UIPackTab::cTemplate, BuildPackTab});
+    templates.push_back({MetaTemplates::cExploreTab, BuildExploreTab});
+    templates.push_back({UIPack::cTemplate, BuildPackCell});
+    templates.push_back({UIPackGroup::cTemplate, BuildPackGroupCell});
+    templates.push_back({ViewTemplate(ViewData::Pack), BuildPackView});
+    templates.push_back({ViewTemplate(ViewData::PackGroup), BuildPackGroupView});
+    templates.push_back({UIThisDayMatchBlock::cTemplate, BuildThisDayBlock});
+    templates.push_back({MonthlyBlockHeader::cTemplate, BuildMonthHeader});
+    templates.push_back({ViewTemplate(ViewData::DailyMatches), BuildDailyMatchesView});
+    templates.push_back({MetaTemplates::cMyWorksTab, BuildMyWorksTab});
+    templates.push_back({ViewTemplate(ViewData::MatchContextMenu), BuildMatchContextMenu});
+    templates.push_back({ViewTemplate(ViewData::Settings), BuildSettingsView});
+    templates.push_back({BottomSheetController::cShading, BuildShadingSheet});
+    templates.push_back({BottomSheetController::cDarkMode, BuildDarkModeSheet});
+    templates.push_back({BottomSheetController::cClearCache, BuildClearCacheSheet});
+    templates.push_back({ViewTemplate(ViewData::RateUs), BuildRateUsView});
+    templates.push_back({ViewTemplate(ViewData::Notifications), BuildPushEnablePreviewWindow});
     return templates;
 }
 

@@ -19,9 +19,9 @@ public:
     struct Refs {
         Engine::AspectFitter& aspectRatioFitter;
         Engine::RawImage& previewImage;
+        Engine::Text& timeText;
         Engine::Object& inProgressButtons;
         Engine::Object& finishedButtons;
-        Engine::Text& timeText;
     };
 
     explicit MatchContextMenuController(const Refs& refs);

@@ -25,4 +25,6 @@ private:
     Refs _refs;
 };
 
+Engine::Object& BuildExploreTab(Engine::Object& parent);
+
 }  // namespace Tindra

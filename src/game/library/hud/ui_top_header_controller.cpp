@@ -1,6 +1,8 @@
 #include "game/library/hud/ui_top_header_controller.h"
 
 #include "engine/tasks/waits.h"
+#include "game/library/prompts/push_enable_preview_window_controller.h"
+#include "game/library/prompts/rate_us_controller.h"
 #include "game/shared/consumables/ui_consumable.h"
 #include "game/shared/flying_stars/flying_stars_manager.h"
 
@@ -16,6 +18,12 @@ constexpr Seconds cStarInterval = 0.5s;
 
 void UITopHeaderController::SyncValues() const {
     for (UIConsumableBase* counter : _consumables) counter->SyncWithItem();
+}
+
+void UITopHeaderController::OnCreate() {
+    const auto dropStars = [this](const MSConfigGame::Reward& reward) { OnShareRewards(reward); };
+    Keep(PushEnablePreviewWindowController::OnShareReward().Subscribe(dropStars));
+    Keep(RateUsController::OnShareReward().Subscribe(dropStars));
 }
 
 Task<> UITopHeaderController::DropStarsAsync(MSConfigGame::Reward reward) {

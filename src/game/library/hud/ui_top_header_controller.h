@@ -23,6 +23,7 @@ public:
     void OnShareRewards(const MSConfigGame::Reward& reward) { Start(DropStarsAsync(reward)); }
 
 private:
+    void OnCreate() override;
     void OnEnable() override { SyncValues(); }
 
     Engine::Task<> DropStarsAsync(MSConfigGame::Reward reward);

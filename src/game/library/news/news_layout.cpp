@@ -24,7 +24,7 @@ Object& BuildNewsHeader(Object& parent) {
     auto& area = BuildScrollArea(parent, "News", true);
     area.Settings().wheelStep = 0;
     Object& root = area.GetObject();
-    auto& pager = root.Add<SnapPager>(area);
+    auto& pager = root.Add<SnapPager>(area, Theme::cGap);
 
     Object& controls = Hidden(Layer(root, "Paging"));
     controls.Add<UINewsScroller>(pager, area, cScrollDelaySec);
@@ -49,7 +49,7 @@ Image& BuildNewsDot(Object& row) {
 
 Object& BuildPackTab(Object& parent) {
     Object& root = parent.AddChild("Pack news");
-    RawImage& banner = Stretch(PictureBox(root, "Banner"), {Theme::cGap, 0});
+    RawImage& banner = Stretch(PictureBox(root, "Banner"));
     Object& loading = BuildLoadingCover(banner.GetObject(), Theme::cAccent).GetObject();
 
     Object& words = Dock(Column(banner, "Words",

@@ -1,8 +1,8 @@
 #include "game/library/news/news_paging.h"
 
 #include "data/configs/game_configs_accessor.h"
+#include "engine/core/runtime.h"
 #include "engine/scene/transform.h"
-#include "engine/tasks/runtime.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/scroll/scroll_view.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config_game/news.pb.h"
+#include "config_game/config_news_types.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "engine/log/logger.h"
 #include "engine/scene/templates.h"
@@ -72,7 +72,7 @@ void UINews::LinkWithProvider(IAppDataProvider& provider) {
     _refs.scrollSnap.ArrangePanels();
 }
 
-void UINews::UpdateNewsState() const {
+void UINews::UpdateNewsState() {
     for (UINewsTab* tab : _uiNewsTabs) tab->UpdateState();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "game/library/tabs/ui_feature_tab_with_scroll.h"
 #include "game/shared/main_screen/data_linked.h"
 
 namespace Engine {
@@ -18,7 +19,7 @@ namespace Tindra {
 class MatchesProvider;
 class UINewsTab;
 
-class UINews final : public Engine::Component, public IDataLinked {
+class UINews final : public Engine::Component, public IDataLinked, public INewsHeader {
 public:
     static constexpr const char* EventScreenID = "gallery_banner";
 
@@ -32,7 +33,7 @@ public:
     explicit UINews(const Refs& refs) : _refs(refs) {}
 
     void LinkWithProvider(IAppDataProvider& provider) override;
-    void UpdateNewsState() const;
+    void UpdateNewsState() override;
     // Null, with an error in the log, when there is no such template.
     UINewsTab* CreateNewsTab(const std::string& templateName, std::string id, const std::any& data);
 

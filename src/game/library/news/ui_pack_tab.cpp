@@ -1,6 +1,6 @@
 #include "game/library/news/ui_pack_tab.h"
 
-#include "config_game/news.pb.h"
+#include "config_game/config_news_types.pb.h"
 #include "engine/scene/object.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"

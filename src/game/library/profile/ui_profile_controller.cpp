@@ -36,7 +36,8 @@ void ShowText(Text& label, std::string text) {
 
 void UIProfileController::OnCreate() {
     if (auto* online = DI::TryGet<IOnline>()) {
-        Keep(online->ProfileService().OnPDataSharedChanged.Subscribe([this](const auto&, const auto*) { ShowProfile(); }));
+        Keep(online->ProfileService().OnPDataSharedChanged.Subscribe(
+            [this](const auto&, const auto*) { ShowProfile(); }));
     }
     Keep(_refs.tabs.OnTabSelected.Subscribe([this](int index) { TabsOnOnTabSelected(index); }));
 }
@@ -46,9 +47,11 @@ void UIProfileController::ShowProfile() {
     if (!profiles || !GetObject().IsActiveInHierarchy()) return;
 
     const std::string name = profiles->GetAccountName();
-    ShowText(_refs.labelProfileName, name.empty() ? name : LocalizationManager::GetText("profile_greetings_name", name));
+    ShowText(_refs.labelProfileName,
+             name.empty() ? name : LocalizationManager::GetText("profile_greetings_name", name));
     ShowText(_refs.labelInviteCode, CurrentAppData().InviteCode());
-    if (const std::string url = profiles->GetAvatarURL(); !url.empty()) Start(GetAvatarAsync(url, _avatarRequest.Renew()));
+    if (const std::string url = profiles->GetAvatarURL(); !url.empty())
+        Start(GetAvatarAsync(url, _avatarRequest.Renew()));
 }
 
 Task<> UIProfileController::GetAvatarAsync(std::string url, CancellationToken token) {
@@ -58,7 +61,7 @@ Task<> UIProfileController::GetAvatarAsync(std::string url, CancellationToken to
     TexturePtr avatar;
     if (bytes) {
         avatar = co_await DecodeTextureAsync(std::move(*bytes), {}, PixelFormat::Rgb, token);
-        avatar ? cLog.Info("Set avatar image {0} {1}", avatar->Width(), avatar->Height())
+        avatar ? cLog.Info("Set avatar image {0} {1}", avatar->Size().x, avatar->Size().y)
                : cLog.Warn("Failed to load self avatar from task result");
     }
     _refs.defaultAvatar.SetActive(!avatar);

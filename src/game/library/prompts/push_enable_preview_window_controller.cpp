@@ -1,7 +1,7 @@
 #include "game/library/prompts/push_enable_preview_window_controller.h"
 
-#include "NOTIF_HEADER"
 #include "data/configs/game_configs_accessor.h"
+#include "data/notifications/local_push_notifications_manager_interface.h"
 #include "data/profiles/profiles_manager.h"
 #include "frame/locator/di.h"
 #include "frame/locator/process_wide.h"

@@ -16,6 +16,8 @@
 #include "game/catalogue/matches_provider.h"
 #include "game/library/hud/ui_meta_hud_controller.h"
 #include "game/library/hud/ui_top_header_controller.h"
+#include "game/library/prompts/push_enable_preview_window_controller.h"
+#include "game/library/prompts/rate_us_controller.h"
 #include "game/library/scene/hog_invitation.h"
 #include "game/library/state/meta_state_save_controller.h"
 #include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
@@ -169,7 +171,7 @@ void MetaController::LoadInitialTab() const {
 
 void MetaController::ProcessVisualLogic() {
     const MetaEntryTrigger trigger = GetCurrentTrigger();
-    if (trigger == MetaEntryTrigger::MetaLoaded) ReportLaunch();
+    trigger == MetaEntryTrigger::MetaLoaded ? ReportLaunch() : RateUsController::TryShowing();
     _metaLoadDelay = ShowPushEnableWindowAsync();
     ScheduleReminders(cDailyReminders);
     _refs.chestOpener.CheckForAvailableChestsToOpen();
@@ -183,8 +185,7 @@ Task<> MetaController::ShowPushEnableWindowAsync() {
 }
 
 void MetaController::HandleMetaLoaded() {
-    const auto* notifications = DI::TryGet<ILocalPushNotificationsManager>();
-    if (notifications && notifications->CheckIfPermissionGranted()) ScheduleReminders(cLoginReminders);
+    PushEnablePreviewWindowController::CheckPermissionAndShow([] { ScheduleReminders(cLoginReminders); });
 }
 
 bool MetaController::TryReloadApplication(bool hasFocus) {

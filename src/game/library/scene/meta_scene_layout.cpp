@@ -23,7 +23,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr float cTabBarHeight = 64;
 constexpr float cTabIconSize = 26;
 constexpr float cNotificationSize = 10;
 constexpr Vec2 cNotificationOffset{16, 18};

@@ -17,7 +17,8 @@ bool UnlinkSettingButton::UpdateVisuals() {
 }
 
 void UnlinkSettingButton::OnCreate() {
-    Keep(GetObject().Get<Button>().OnClick.Subscribe([] { ViewManager::Instance()->StackView(ViewData::Unlink); }));
+    Keep(GetObject().Get<Button>().OnClick.Subscribe(
+        [] { ViewManager::Instance()->StackView(ViewData::Unlink); }));
 }
 
 void UnlinkSettingsController::CheckState() {
@@ -36,7 +37,7 @@ void UnlinkAccountButton::OnCreate() {
 void UnlinkAccountButton::OnClick() {
     if (!IsLinked()) return;
     UnlinkAccount(Orvane::SocialType::GetSocialTypeControlDefinition(_socialTypeToUnlink),
-                  Guard(*this, [this] { _unlinkSettings.CheckState(); }));
+                  Guard([this] { _unlinkSettings.CheckState(); }));
 }
 
 bool UnlinkAccountButton::IsLinked() const {

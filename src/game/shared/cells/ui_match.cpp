@@ -10,14 +10,13 @@
 #include "frame/locator/di.h"
 #include "frame/utils/cancellation_token_source_utils.h"
 #include "frame/widgets/detailed_scroll_rect.h"
+#include "game/shared/cells/preview_fade.h"
 #include "game/shared/cells/ui_match_marks.h"
 #include "game/shared/cells/ui_motivation_button.h"
 #include "game/shared/cells/ui_preview_match_image.h"
 #include "game/shared/main_screen/meta_controller_interface.h"
 #include "game/shared/main_screen/meta_pool_factory.h"
 #include "game/shared/views/view_manager.h"
-#include "platform/adapters.h"
-#include "platform/random.h"
 
 namespace Tindra {
 namespace {
@@ -29,10 +28,6 @@ const Logger cLog{"UIMatch"};
 
 // A tap on a list that moves faster than this only stops it.
 constexpr float cScrollingSpeed = 70;
-// The times differ, so that a page's cells appear unevenly.
-constexpr float cShortestFade = 0.2f;
-constexpr float cLongestFade = 0.5f;
-constexpr Seconds cFadeDelay = 0.05s;
 
 bool IsInsideMovingList(const Object& object) {
     for (const Object* above = object.Parent(); above; above = above->Parent()) {
@@ -157,9 +152,7 @@ Task<> UIMatch::LoadPreviewAsync(MatchScrollDataPtr data, CancellationToken toke
 
 void UIMatch::OnGotPreviewTextureHandler(TexturePtr texture) {
     _refs.rootImage.SetPreview(std::move(texture));
-    const Seconds duration{Platform::Get<Platform::IRandom>().Range(cShortestFade, cLongestFade)};
-    _appearTween = Tween::Alpha(_refs.rootImage.Group(), 1,
-                                {.duration = duration, .ease = Ease::OutSine, .startDelay = cFadeDelay});
+    _appearTween = Tween::Alpha(_refs.rootImage.Group(), 1, UnevenPreviewFade());
 }
 
 void UIMatch::StopPreview() {

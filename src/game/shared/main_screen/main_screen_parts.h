@@ -5,6 +5,7 @@ namespace Tindra {
 
 // A tab covers the window above the tab bar, and the opaque top header covers this much of the tab.
 constexpr float cTopHeaderHeight = 64;
+constexpr float cTabBarHeight = 64;
 
 namespace FeatureTabKeys {
 constexpr const char* cGallery = "gallery";

@@ -11,6 +11,9 @@ class UIBackgroundOverlayMaskGradient;
 // Its object is docked to the top of the list's viewport.
 class MetaScrollHeader final : public Engine::Component {
 public:
+    // For a page with nothing above its cells.
+    static constexpr HeaderSettings cNone{.maxHeight = 1, .minHeight = 1};
+
     explicit MetaScrollHeader(HeaderSettings settings) : _settings(settings) {}
 
     HeaderSettings GetSettings() const { return _settings; }

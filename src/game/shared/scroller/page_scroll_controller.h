@@ -66,6 +66,7 @@ protected:
                     bool logItemViews, bool spawnItems, float offset);
     const CellViewDataPtr& CellAt(const Engine::RecyclingList& column, int dataIndex) const;
     Engine::CellView& GetCellView(Engine::RecyclingList& column, int dataIndex) override;
+    virtual void Link(const Engine::RecyclingList& column, TindraCellView& view) const;
 
 private:
     void OnCreate() final;
@@ -79,7 +80,6 @@ private:
     const CellList& CellsOf(const Engine::RecyclingList& column) const;
     std::vector<CellList> Deal(const CellList& cells) const;
     Engine::CellView& GetHeaderSlotView(Engine::RecyclingList& column);
-    void Link(const Engine::RecyclingList& column, TindraCellView& view) const;
 
     Engine::ScrollView& _scrollRect;
     PageSettings _settings;
