@@ -11,6 +11,7 @@
 #include "support/built_content.h"
 #include "support/frame_fixture.h"
 #include "support/frames.h"
+#include "support/game_services_fixture.h"
 
 namespace Tindra {
 namespace {
@@ -21,6 +22,7 @@ using namespace Testing;
 TEST(SharedServices, ARestartOfTheRealGameBuildsThemAgainFromTheSavedWallet) {
     LogCapture log;
     FakePlatform platform;
+    platform.http.server = ServeBuiltContent;
     TestRuntime runtime(platform, BuiltContent());
     const Game game(GameOptions{}, MakeGameSetup());
     const auto settle = [] {

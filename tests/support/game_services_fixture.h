@@ -17,6 +17,12 @@
 
 namespace Testing {
 
+inline Engine::HttpResponse ServeBuiltContent(const Engine::HttpRequest& request) {
+    const auto file =
+        Engine::ReadFile(BuiltContent() / request.url.substr(strlen(Platform::cBuiltInContentUrl)));
+    return {.status = file ? 200 : 404, .body = file.value_or("")};
+}
+
 // Prepare the wallet and the tables, then call `StartServices`. The content server serves the built content.
 class GameServicesFixture : public FrameFixture {
 protected:
@@ -39,12 +45,6 @@ protected:
     static Tindra::PlayerInventory& Inventory() { return *Tindra::PlayerInventory::Instance(); }
     static Orvane::IProfilesManager& Profiles() { return *Orvane::DI::Get<Orvane::IProfilesManager>(); }
     static Tindra::IAppDataProvider& Providers() { return *Orvane::DI::Get<Tindra::IAppDataProvider>(); }
-
-    static Engine::HttpResponse ServeBuiltContent(const Engine::HttpRequest& request) {
-        const auto file =
-            Engine::ReadFile(BuiltContent() / request.url.substr(strlen(Platform::cBuiltInContentUrl)));
-        return {.status = file ? 200 : 404, .body = file.value_or("")};
-    }
 
 private:
     struct DownloaderTicker final : Engine::Component {

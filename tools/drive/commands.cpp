@@ -19,6 +19,7 @@
 #include "engine/storage/files.h"
 #include "frame/storage/persistent_utils.h"
 #include "platform/simulated/network_switch.h"
+#include "platform/simulated/recording_opener.h"
 #include "platform/simulated/virtual_clock.h"
 
 namespace Tindra::Drive {
@@ -154,6 +155,15 @@ void ExpectFile(Player&, Arguments& arguments) {
         throw std::runtime_error("the file holds " + *held);
 }
 
+void ExpectOpened(Player&, Arguments& arguments) {
+    const auto& opener = dynamic_cast<Platform::RecordingOpener&>(Platform::Get<Platform::IOpener>());
+    std::string opened;
+    for (const std::string& url : opener.urls) opened += url + ' ';
+    for (const std::filesystem::path& file : opener.files) opened += file.string() + ' ';
+    if (opened.find(arguments.Rest()) == std::string::npos)
+        throw std::runtime_error("opened so far: " + opened);
+}
+
 void Quit(Player&, Arguments&) {
     Runtime::Current().RequestQuit();
 }
@@ -179,6 +189,8 @@ constexpr Command cCommands[] = {
     {"shot", "FILE.png", "save a screenshot", Shot},
     {"tree", "", "print the objects in view: name [x y size] \"text\"", Tree},
     {"expect-file", "NAME TEXT", "fail unless that file of the data folder contains the text", ExpectFile},
+    {"expect-opened", "TEXT", "fail unless a link or a file with the text in its name was opened",
+     ExpectOpened},
     {"quit", "", "quit, as at the end of the input", Quit},
 };
 

@@ -10,6 +10,7 @@
 #include "game/shared/cells/spent_time_text.h"
 #include "game/shared/media/watermark.h"
 #include "game/shared/previews/preview_loader_interfaces.h"
+#include "pdata/match_info.pb.h"
 
 namespace Tindra {
 namespace {
@@ -28,7 +29,8 @@ void MatchContextMenuController::Show(const ViewData& data) {
     _matchScrollData = std::any_cast<MatchScrollDataPtr>(data.value);
     PopupBase::Show(data);
 
-    const MatchProgressPtr progress = DI::Get<IProfilesManager>()->GetMatchProgress(_matchScrollData->GetTypeId());
+    const MatchProgressPtr progress =
+        DI::Get<IProfilesManager>()->GetMatchProgress(_matchScrollData->GetTypeId());
     const bool isFinished = progress && progress->isfinished();
     _refs.inProgressButtons.SetActive(!isFinished);
     _refs.finishedButtons.SetActive(isFinished);
@@ -52,7 +54,8 @@ void MatchContextMenuController::StartMatch() {
 }
 
 void MatchContextMenuController::Restart() {
-    _completedMatchActions.ResetMatch([this] { Start(StartMatchAfterReset(_cancellationTokenSource.Renew())); });
+    _completedMatchActions.ResetMatch(
+        [this] { Start(StartMatchAfterReset(_cancellationTokenSource.Renew())); });
 }
 
 void MatchContextMenuController::Delete() {

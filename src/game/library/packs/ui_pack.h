@@ -1,6 +1,7 @@
 // The tile of a pack: its cover, its name and how far it has come.
 #pragma once
 
+#include "engine/render/texture.h"
 #include "engine/tween/tween.h"
 #include "game/catalogue/pack_data.h"
 #include "game/shared/cells/tindra_cell_view.h"

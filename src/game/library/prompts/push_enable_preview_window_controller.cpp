@@ -1,5 +1,6 @@
 #include "game/library/prompts/push_enable_preview_window_controller.h"
 
+#include "config_game/config_reward.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "data/notifications/local_push_notifications_manager_interface.h"
 #include "data/profiles/profiles_manager.h"

@@ -1,5 +1,6 @@
 #include "game/library/prompts/rate_us_controller.h"
 
+#include "config_game/config_reward.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "data/profiles/profiles_manager.h"
 #include "frame/locator/di.h"

@@ -4,6 +4,7 @@
 
 #include "data/profiles/profiles_manager_interface.h"
 #include "frame/locator/di.h"
+#include "pdata/settings.pb.h"
 
 namespace Tindra {
 

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "data/localization/localization_manager.h"
-#include "data/profiles/profiles_manager_interface.h"
+#include "pdata/match_info.pb.h"
 
 namespace Tindra {
 
-std::string GetSpentTimeText(const MSPData::MatchProgress& progress) {
+std::string GetSpentTimeText(const pdata::MatchProgress& progress) {
     const auto minutes = static_cast<int>(std::nearbyint(static_cast<float>(progress.spenttime()) / 60));
     return Orvane::LocalizationManager::GetText("match_completed_time_spent", std::max(minutes, 1));
 }
