@@ -25,9 +25,13 @@ constexpr float cHeaderHeight = UIMatch::DefaultTexelHeightInWidget + Theme::cSm
 }  // namespace
 
 Object& BuildThisDayBlock(Object& parent) {
-    Object& block = Row(parent, "This Day",
-                        {.gap = 0, .color = Theme::cAccent, .gradient = Gradient{Theme::cRose}, .corners = Theme::cCardCorners});
-    Object& words = Grow(Column(block, "Words", {.gap = Theme::cSmallGap, .align = Align::Center}));
+    Object& root = parent.AddChild("This Day");
+    Object& block = Row(root, "Card",
+                        {.gap = 0,
+                         .color = Theme::cAccent,
+                         .gradient = Gradient{Theme::cRose},
+                         .corners = Theme::cCardCorners});
+    Object& words = Grow(Column(Stretch(block), "Words", {.gap = Theme::cSmallGap, .align = Align::Center}));
     Object& date = Column(words, "Date", {.gap = 0});
     Caption(date, "daily_today", {.color = Theme::cOnColor});
     Text& day = Label(date, "Day", Theme::cHeading, {.color = Theme::cOnColor, .size = cDaySize});
@@ -38,19 +42,21 @@ Object& BuildThisDayBlock(Object& parent) {
     Symbol(claimed, "checkbox-marked-circle", Theme::cGreen, cRewardIconSize);
     Label(claimed, "Label", Theme::cCounter).SetKey("daily_done");
 
-    block.Add<UIThisDayMatchBlock>(UIThisDayMatchBlock::Refs{
+    root.Add<UIThisDayMatchBlock>(UIThisDayMatchBlock::Refs{
         .match = BuildMatchCell(block).Get<UIMatch>(),
         .calendar = date.Add<UICalendar>(UICalendar::Refs{.labelDay = day, .labelMonth = month}),
         .activeReward = reward,
         .claimedReward = claimed});
-    return block;
+    return root;
 }
 
 // The cell stands in the first column, and its row reaches across the others.
 Object& BuildMonthHeader(Object& parent) {
     Object& cell = parent.AddChild("Month Header");
     Object& row = Dock(Row(cell, "Container",
-                           {.width = UIMatchPageSettings::Of(parent).GridWidth(), .padding = Padding(4, 0), .gap = Theme::cSmallGap}),
+                           {.width = UIMatchPageSettings::Of(parent).GridWidth(),
+                            .padding = Padding(4, 0),
+                            .gap = Theme::cSmallGap}),
                        Edge::Left);
     cell.Add<MonthlyBlockHeader>(MonthlyBlockHeader::Refs{
         .label = Grow(Label(row, "Month", Theme::cSubheading)),
