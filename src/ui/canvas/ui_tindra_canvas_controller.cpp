@@ -67,6 +67,12 @@ void UITindraCanvasController::SyncRefResolutionWithPopupCanvas() {
     scaler.SetMatchWidthOrHeight(0);
 }
 
+float UITindraCanvasController::BannerHeight() {
+    const auto* controller = Instance();
+    if (!controller || !controller->_settings.resizableContainer) return 0;
+    return controller->_settings.resizableContainer->GetTransform().OffsetMin().y;
+}
+
 float UITindraCanvasController::ReferenceWidth() const {
     return Scaler().ReferenceResolution().x;
 }

@@ -36,6 +36,8 @@ public:
     // Both do nothing without an instance. This one makes the rectangle as wide as the reference.
     static void UpdateHorizontalSize(Engine::Transform& rect);
     static void SyncRefResolutionWithPopupCanvas();
+    // How much of the canvas's bottom the ad banner covers now; 0 without an instance.
+    static float BannerHeight();
 
     explicit UITindraCanvasController(Settings settings) : _settings(std::move(settings)) {}
 

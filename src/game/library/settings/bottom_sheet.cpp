@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/scene/object.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/popup/popups.h"
 #include "ui/canvas/ui_tindra_canvas_controller.h"
@@ -40,8 +41,10 @@ void BottomSheet::CloseSheet() {
 void BottomSheet::OnDrag(const PointerEvent& event) {
     _opening.Stop();
     Transform& sheet = GetTransform();
-    const float pixelsPerUnit = sheet.WorldRect().Size().y / sheet.Size().y;
-    const float y = (event.position.y / pixelsPerUnit - sheet.Size().y) / cDragResistance;
+    const Transform& room = GetObject().Parent()->GetTransform();
+    const float pointerY =
+        (event.position.y - room.WorldRect().At({0, 0}).y) / room.WorldRect().Size().y * room.Size().y;
+    const float y = (pointerY - sheet.Size().y) / cDragResistance;
     sheet.SetAnchoredPosition({sheet.AnchoredPosition().x, std::clamp(y, -_maxY, _maxY)});
 }
 

@@ -23,7 +23,7 @@ void OpenBottomSheet(BottomSheetType type);
 
 }  // namespace BottomSheetController
 
-// Its rectangle is the sheet's upper half, anchored by its lower edge to the bottom of the window: the sheet
+// Its rectangle is the sheet's upper half, anchored by its lower edge to the bottom of its parent: the sheet
 // is open at `maxY` and out of sight at `-maxY`.
 class BottomSheet final : public Engine::Component,
                           public Engine::IDragHandler,

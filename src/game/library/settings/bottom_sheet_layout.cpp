@@ -5,6 +5,7 @@
 #include "game/library/settings/sheet_contents.h"
 #include "game/library/widgets/bind_click.h"
 #include "game/shared/settings/shading_selector.h"
+#include "ui/canvas/ui_tindra_canvas_controller.h"
 
 namespace Tindra {
 namespace {
@@ -25,7 +26,7 @@ struct SheetParts {
 SheetParts BuildSheet(Object& parent, std::string name, const std::string& titleKey, float height) {
     Object& root = Layer(parent, std::move(name));
     Backdrop(root, Theme::cDimmer);
-    Object& slider = Layer(root, "Slider");
+    Object& slider = Stretch(root.AddChild("Slider"), {0, 0, 0, UITindraCanvasController::BannerHeight()});
 
     const float maxY = height / 2;
     Object& sheet = Dock(WithHeight(slider.AddChild("Sheet"), maxY), Edge::Bottom, {0, 0, 0, maxY});
