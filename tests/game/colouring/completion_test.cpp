@@ -46,7 +46,7 @@ TEST_F(CompletionTest, TimesAndPacesAreRoundedAsPlanned) {
     for (const auto& [seconds, minutes] : {std::pair(0, " 1 "), {89, " 1 "}, {90, " 2 "}, {150, " 2 "}}) {
         MSPData::MatchProgress progress;
         progress.set_spenttime(seconds);
-        EXPECT_THAT(UIMatchCompletionController::GetSpentTimeText(progress), testing::HasSubstr(minutes));
+        EXPECT_THAT(GetSpentTimeText(progress), testing::HasSubstr(minutes));
     }
     for (const auto& [count, chunk, speed] :
          {std::tuple(2, 1, 2), {90, 30, 2}, {100, 34, 2}, {1000, 84, 10}}) {

@@ -20,6 +20,7 @@
 #include "game/colouring/scene/camera_frame_saver.h"
 #include "game/colouring/scene/core_controller.h"
 #include "game/colouring/scene/core_navigation.h"
+#include "game/shared/cells/spent_time_text.h"
 #include "game/shared/loading/scene_transition.h"
 #include "game/shared/media/watermark.h"
 #include "game/shared/previews/preview_loader_interfaces.h"
@@ -49,11 +50,6 @@ void UIMatchCompletionController::Construct(TexturePtr textureForSharing, MatchV
     for (UICompletionActions* group : {&_refs.heading, &_refs.actions, &_refs.skipAnimationButton})
         group->Reset();
     Keep(CoreController::OnWinStateRequest().Subscribe([this](EaselController& easel) { OnWin(easel); }));
-}
-
-std::string UIMatchCompletionController::GetSpentTimeText(const MSPData::MatchProgress& progress) {
-    const auto minutes = static_cast<int>(std::nearbyint(static_cast<float>(progress.spenttime()) / 60));
-    return LocalizationManager::GetText("match_completed_time_spent", std::max(minutes, 1));
 }
 
 void UIMatchCompletionController::OnWin(EaselController& easel) {

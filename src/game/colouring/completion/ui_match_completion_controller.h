@@ -49,9 +49,6 @@ public:
     // From then on it waits for the win. A filled picture has no texture.
     void Construct(Engine::TexturePtr textureForSharing, MatchViewDataPtr matchViewData);
 
-    // In whole minutes, and at least one.
-    static std::string GetSpentTimeText(const MSPData::MatchProgress& progress);
-
     void OnActionButtonSave() { _completedMatchActions->SaveToGallery(); }
     void OnActionButtonShare() { _completedMatchActions->Share(); }
     void OnActionButtonReplay();
