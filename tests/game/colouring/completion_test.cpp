@@ -3,6 +3,7 @@
 #include "game/colouring/completion/ui_match_completion_controller.h"
 #include "game/colouring/field/field_bounds.h"
 #include "game/colouring/visit_fixture.h"
+#include "game/shared/cells/spent_time_text.h"
 
 using namespace Engine;
 using namespace Orvane;

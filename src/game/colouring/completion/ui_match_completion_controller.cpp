@@ -1,7 +1,6 @@
 #include "game/colouring/completion/ui_match_completion_controller.h"
 
 #include "data/configs/game_configs_accessor.h"
-#include "data/localization/localization_manager.h"
 #include "engine/log/logger.h"
 #include "engine/render/camera.h"
 #include "engine/tasks/waits.h"
