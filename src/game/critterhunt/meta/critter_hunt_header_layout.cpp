@@ -14,11 +14,12 @@ constexpr Gradient cMeadow{Lerp(Theme::cGreen, Theme::cAccent, 0.45f), -15};
 constexpr Padding cContentMargin{Theme::cCardPadding, Theme::cGap + 2, Theme::cGap, Theme::cGap + 2};
 constexpr float cTimerHeight = 26;
 constexpr float cTimerIconSize = 16;
+constexpr float cPawSize = 20;
 constexpr float cCheckSize = 56;
 constexpr float cPointerSize = 12;
 // Clear of the count on the bar below.
 constexpr Vec2 cTooltipTip{52, -Theme::cSmallGap};
-// Level with the bar, which is all of the card that a scrolled list leaves in view.
+// This row is all of the card that a scrolled list leaves in view.
 constexpr float cBottomRowHeight = 32;
 
 PillParts BuildTimer(Object& parent, std::string name) {
@@ -67,6 +68,9 @@ CritterHuntHeader& BuildCritterHuntHeader(Object& parent, CritterHuntHeaderSetti
         Label(active, "Description", Theme::cCaption, {.color = Theme::cOnColor, .align = TextAlign::Left});
     Spacer(active);
     Object& bottom = Row(active, "Bottom", {.height = cBottomRowHeight, .gap = Theme::cSmallGap});
+    Symbol(bottom, "paw", Theme::cOnColor, cPawSize);
+    if (!settings.showStartButton)
+        Label(bottom, "Today", Theme::cCounter, {.color = Theme::cOnColor}).SetKey("hog_daily_bar");
     auto& bar = Grow(CritterHunt::BuildProgressBar(bottom, Theme::cGold, Theme::cCard));
     auto& start = PrimaryButton(bottom, "Play", "hog_button_play", {.height = Theme::cPillHeight});
     const PillParts timer = BuildTimer(card, "Timer");

@@ -1,5 +1,6 @@
 #include "frame/storage/app_storage.h"
 #include "game/critterhunt/goals/goals_fixture.h"
+#include "game/critterhunt/meta/critter_hunt_header.h"
 #include "game/critterhunt/meta/critter_hunt_popup.h"
 
 namespace Tindra {
@@ -74,6 +75,21 @@ TEST_F(CritterHuntTab, KeepsARewardThatFallsDueWhileTheSceneIsLeft) {
     scenes->SetIsReloading(false);
     OpenTab();
     EXPECT_EQ(CollectAll(), 1);
+}
+
+TEST_F(CritterHuntTab, LeavesARiseToTheListWhenItIsShownAmongTheNews) {
+    Launch();
+    Daily().UpdateCollectedItems(4);
+    Engine::Object& news = BuildCritterHuntNewsTab(*Named("Backdrop").Parent());
+    Dock(WithHeight(news, MetaTemplates::cNewsHeight), Engine::Edge::Bottom);
+    news.Get<UINewsTab>().Construct("hog", {});
+    StepFrames(2);
+    SaveShot("hog_news");
+    EXPECT_EQ(TextOf("Daily task/Count"), "4 / 15");
+    EXPECT_TRUE(Daily().HogDailyModel()->ApplyPreviousProgress);
+
+    EXPECT_CALL(mainScreen, NavigateToCritterHunt);
+    TapShown("Play");
 }
 
 TEST_F(CritterHuntTab, AndThePopupChangeTheTaskAtMidnight) {
