@@ -19,14 +19,15 @@ constexpr float cMostOfHeadHidden = 0.12f;
 constexpr float cLeastOfChinHidden = 0.9f;
 // Fractions of its height.
 constexpr float cHeadEnd = 0.55f;
-constexpr float cChinStart = 0.8f;
+constexpr float cEyesEnd = 0.68f;  // Of a face without a body.
+constexpr float cChinStart = 0.85f;
 
 // Behind anything narrower, a pet seems to be perched on it.
 constexpr float cLeastCoverWidth = 0.55f;
 // Keeps the pets' tap circles apart.
 constexpr float cLeastDistance = 2;
 // Fractions of the level's height: the buttons' bands at the top and bottom, and what a phone shows at first.
-constexpr Vec2 cMargin{0.04f, 0.14f};
+constexpr Vec2 cMargin{0.04f, 0.16f};
 constexpr Vec2 cFirstView{0.32f, 0.56f};
 
 class Hider final {
@@ -114,9 +115,9 @@ private:
         }
         const float hidden = pet.ShareUnder(before);
         if (hidden < cLeastHidden || hidden > cMostHidden) return false;
-        if (pet.cutout->GetProp().isFace && pet.ShareUnder(before, cChinStart, 1) < cLeastOfChinHidden)
-            return false;
-        return pet.ShareUnder(before, 0, cHeadEnd) <= cMostOfHeadHidden;
+        if (!pet.cutout->GetProp().isFace) return pet.ShareUnder(before, 0, cHeadEnd) <= cMostOfHeadHidden;
+        return pet.ShareUnder(before, cChinStart, 1) >= cLeastOfChinHidden &&
+               pet.ShareUnder(before, 0, cEyesEnd) <= cMostOfHeadHidden / 2;
     }
 
     const Scenery& _scenery;

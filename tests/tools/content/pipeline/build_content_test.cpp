@@ -161,7 +161,7 @@ protected:
     // Answers the progress that it printed.
     std::string Build(const char* output = "out", const char* cache = "cache") {
         std::ostringstream progress;
-        BuildContent({_root.Path(), _root / "pictures", _root / cache, _root / output}, progress, 0.25f);
+        BuildContent({_root.Path(), _root / "pictures", _root / cache, _root / output}, progress, 0.1f);
         return progress.str();
     }
 
