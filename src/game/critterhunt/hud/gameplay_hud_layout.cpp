@@ -84,10 +84,17 @@ BoosterBasicWidget::Refs AddCountBadges(Object& face) {
         .regularState = Hidden(count.root), .infiniteState = Hidden(infinite.root), .countText = count.label};
 }
 
+// A booster is centred in its place, since tutorials point at its position and grow their highlights around
+// it.
+Object& AddBoosterPlace(Object& bottom, const char* name, float x) {
+    return Pin(Sized(bottom.AddChild(name), Vec2(cBoosterSize)), Anchor::Bottom, {x, cBoosterInset});
+}
+
 BoosterHintWidget& AddHintButton(Object& bottom) {
-    auto& button = IconButton<UIButton>(bottom, HogObjectIds::cHintButton, TokenLooks::cHint.icon,
+    auto& button = IconButton<UIButton>(AddBoosterPlace(bottom, "Hints", 0), HogObjectIds::cHintButton,
+                                        TokenLooks::cHint.icon,
                                         {.size = cBoosterSize, .iconColor = TokenLooks::cHint.color});
-    Object& object = Identified(Pin(Sounding(button), Anchor::Bottom, {0, cBoosterInset})).GetObject();
+    Object& object = Identified(Pin(Sounding(button), Anchor::Center)).GetObject();
     BoosterBasicWidget::Refs badges = AddCountBadges(object);
     const PillParts ad = CornerBadge(object, "Ad");
     ad.label.SetKey("hog_hint_for_ad");
@@ -101,8 +108,7 @@ BoosterHintWidget& AddHintButton(Object& bottom) {
 
 // Bones fly from beside the widget rather than from inside it, so that they do not fade with it.
 BoosterBoneWidget& AddBoneWidget(Object& bottom) {
-    Object& place = Pin(Sized(bottom.AddChild("Bones"), Vec2(cBoosterSize)), Anchor::Bottom,
-                        {cBoosterSize + Theme::cCardPadding, cBoosterInset});
+    Object& place = AddBoosterPlace(bottom, "Bones", cBoosterSize + Theme::cCardPadding);
     Object& face = IconButtonFace(place, HogObjectIds::cBoneWidget, TokenLooks::cBone.icon,
                                   {.size = cBoosterSize, .iconColor = TokenLooks::cBone.color});
     Object& icon = Identified(Pin(face, Anchor::Center)).FindInChildren<Icon>()->GetObject();

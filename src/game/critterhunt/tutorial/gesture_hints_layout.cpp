@@ -43,7 +43,7 @@ Object& AddStroke(Object& canvas, Vec2 from, Vec2 to, float handDegrees) {
 
 Object& BuildSwipeHint(Object& parent) {
     Object& hint = parent.AddChild(GestureHints::cSwipe);
-    AddStroke(AddCanvas(hint), {70, 0}, {-80, 0}, cHandTilt);
+    AddStroke(AddCanvas(hint), {70, -90}, {-80, -90}, cHandTilt);
     return hint;
 }
 

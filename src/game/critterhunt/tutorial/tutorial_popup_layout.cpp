@@ -23,7 +23,7 @@ constexpr int cHeartsContent = 2;
 constexpr float cMedalSize = 96;
 
 Object* AddContent(Object& card, const char* name, const std::string& textKey, const TokenLook& look) {
-    Object& content = Column(card, name);
+    Object& content = Column(card, name, {.padding = Padding(0, 0, 0, Theme::cSmallGap)});
     Medal(Row(content, "Picture", {.justify = Justify::Center}), look.icon, look.color, look.ground,
           cMedalSize);
     Heading(content, textKey + "_title");
