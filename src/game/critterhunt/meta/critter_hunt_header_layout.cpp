@@ -101,7 +101,7 @@ CritterHuntHeader& BuildCritterHuntHeader(Object& parent, CritterHuntHeaderSetti
 
 Object& BuildCritterHuntNewsTab(Object& parent) {
     Object& root = parent.AddChild("Hidden-pet news");
-    auto& header = Stretch(BuildCritterHuntHeader(root, {.showStartButton = true}), {Theme::cGap, 0});
+    auto& header = Stretch(BuildCritterHuntHeader(root, {.showStartButton = true}));
     root.Add<CritterHuntNewsTab>(header).LinkWithButton(*root.FindInChildren<Button>(Inactive::Include));
     return root;
 }
