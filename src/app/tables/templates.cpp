@@ -1,12 +1,10 @@
 #include "app/tables/tables.h"
+#include "engine/core/type_name.h"
 #include "game/colouring/offers/ad_break_item.h"
 #include "game/colouring/offers/offers_layout.h"
 #include "game/colouring/offers/ui_rewarded_timer_match.h"
 #include "game/colouring/progress/progress_layout.h"
 #include "game/colouring/progress/ui_progress_chest.h"
-#include "game/library/gallery/gallery_scroll_controller.h"
-#include "game/library/gallery/ui_category_tab.h"
-#include "engine/core/type_name.h"
 #include "game/critterhunt/effects/hog_pool_factory.h"
 #include "game/critterhunt/hud/gameplay_hud.h"
 #include "game/critterhunt/meta/critter_hunt_header.h"
@@ -16,8 +14,6 @@
 #include "game/critterhunt/popups/win_popup.h"
 #include "game/critterhunt/tutorial/gesture_hints.h"
 #include "game/critterhunt/tutorial/tutorial_popup.h"
-#include "game/library/gallery/gallery_scroll_controller.h"
-#include "game/library/gallery/ui_category_tab.h"
 #include "game/library/context_menu/match_context_menu_controller.h"
 #include "game/library/daily/monthly_block_header.h"
 #include "game/library/daily/ui_daily_streak_controller.h"
@@ -85,6 +81,7 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({MetaTemplates::cCritterHuntNewsTab, BuildCritterHuntNewsTab});
     templates.push_back({CritterHuntScrollItem::cTemplate, BuildCritterHuntCell});
     templates.push_back({ViewTemplate(ViewData::HogPopup), BuildCritterHuntPopup});
+    templates.push_back({MetaTemplates::cNewsHeader, BuildNewsHeader});
     templates.push_back({MetaTemplates::cNewsHeader, BuildNewsHeader});
     templates.push_back({UIPackTab::cTemplate, BuildPackTab});
     templates.push_back({MetaTemplates::cExploreTab, BuildExploreTab});
