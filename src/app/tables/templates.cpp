@@ -21,6 +21,7 @@
 #include "game/library/explore/ui_feature_tab_explore.h"
 #include "game/library/gallery/gallery_scroll_controller.h"
 #include "game/library/gallery/ui_category_tab.h"
+#include "game/library/linking/account_buttons.h"
 #include "game/library/news/ui_news.h"
 #include "game/library/news/ui_pack_tab.h"
 #include "game/library/packs/ui_pack.h"
@@ -100,6 +101,8 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({BottomSheetController::cClearCache, BuildClearCacheSheet});
     templates.push_back({ViewTemplate(ViewData::RateUs), BuildRateUsView});
     templates.push_back({ViewTemplate(ViewData::Notifications), BuildPushEnablePreviewWindow});
+    templates.push_back({ViewTemplate(ViewData::Link), BuildLinkView});
+    templates.push_back({ViewTemplate(ViewData::Unlink), BuildUnlinkView});
     return templates;
 }
 

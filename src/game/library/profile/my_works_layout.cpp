@@ -1,4 +1,5 @@
 #include "engine/ui/blocks.h"
+#include "game/library/linking/link_view_controller.h"
 #include "game/library/profile/my_works_scroll_controller.h"
 #include "game/library/profile/ui_friend_avatar.h"
 #include "game/library/profile/ui_my_work_controller.h"
@@ -29,20 +30,30 @@ constexpr float cPlaceholderWidth = 280;
 
 UIProfileTab& BuildTab(Object& tabs, std::string name, const std::string& key) {
     Object& tab = Grow(Row(tabs, std::move(name),
-                           {.width = 0, .height = cTabsHeight - 2 * cTabsInset, .gap = Theme::cSmallGap, .justify = Justify::Center}));
+                           {.width = 0,
+                            .height = cTabsHeight - 2 * cTabsInset,
+                            .gap = Theme::cSmallGap,
+                            .justify = Justify::Center}));
     Image& background = Stretch(Panel(tab, "Background", {.color = Theme::cInk, .corners = Theme::cRound}));
     Text& label = Label(tab, "Label", Theme::cCounter);
     label.SetKey(key);
     const PillParts count = Badge(tab, "Count");
     count.label.SetColor(Theme::cInk);
     tab.Add<Button>();
-    return tab.Add<UIProfileTab>(UIProfileTab::Refs{
-        .background = background.GetObject(), .label = label, .labelCount = count.label, .highlight = count.root.Get<Image>()});
+    return tab.Add<UIProfileTab>(UIProfileTab::Refs{.background = background.GetObject(),
+                                                    .label = label,
+                                                    .labelCount = count.label,
+                                                    .highlight = count.root.Get<Image>()});
 }
 
 UIProfileTabs& BuildTabs(MetaScrollHeader& header) {
     Object& row = Row(header, "Tabs",
-                      {.height = cTabsHeight, .padding = cTabsInset, .gap = 0, .color = Theme::cCard, .corners = Theme::cRound, .shadow = Theme::cSoftShadow});
+                      {.height = cTabsHeight,
+                       .padding = cTabsInset,
+                       .gap = 0,
+                       .color = Theme::cCard,
+                       .corners = Theme::cRound,
+                       .shadow = Theme::cSoftShadow});
     Dock(row, Edge::Bottom, {Theme::cGap, Theme::cSmallGap});
     UIProfileTab& inProgress = BuildTab(row, "InProgress", "my_works_in_progress");
     UIProfileTab& finished = BuildTab(row, "Finished", "my_works_finished");
@@ -58,9 +69,12 @@ void BuildProfile(MetaScrollHeader& header, UIMyWorkController& myWork, UIProfil
     Dock(row, Edge::Top, {0, cTopHeaderHeight});
 
     RawImage& avatar = Sized(PictureBox(row, "Avatar", Theme::cRound), Vec2(cAvatarSize));
-    Image& blank = Stretch(Panel(avatar, "Default", {.color = Theme::cLightAccent, .corners = Theme::cRound}));
+    Image& blank =
+        Stretch(Panel(avatar, "Default", {.color = Theme::cLightAccent, .corners = Theme::cRound}));
     Symbol(blank, "account", Theme::cOnColor, cAvatarIconSize);
-    avatar.Keep(avatar.GetObject().Add<Button>().OnClick.Subscribe(UIFriendAvatar::OpenLinkProfile));
+    auto& link = avatar.GetObject().Add<Button>();
+    link.Keep(link.OnClick.Subscribe(UIFriendAvatar::OpenLinkProfile));
+    row.Add<LinkViewController>(link);
 
     Object& words = Grow(Column(row, "Words", {.gap = 0, .align = Align::Start}));
     Subheading(words, "my_works_title");
@@ -96,8 +110,8 @@ Object& BuildMyWorksTab(Object& parent) {
     UIProfileTabs& tabs = BuildTabs(header);
     tabs.Keep(pager.OnTabRequested.Subscribe([&tabs](int index) { tabs.SelectTab(index); }));
     BuildProfile(header,
-                 tab.Add<UIMyWorkController>(
-                     UIMyWorkController::Refs{.scroll = pager, .placeholder = placeholder, .tabButtons = tabs.GetObject()}),
+                 tab.Add<UIMyWorkController>(UIMyWorkController::Refs{
+                     .scroll = pager, .placeholder = placeholder, .tabButtons = tabs.GetObject()}),
                  tabs);
 
     tab.Add<TabDragSwitcher>(pager);

@@ -3,7 +3,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "game/library/linking/unlink_account.h"
+#include "game/library/linking/account_requests.h"
 #include "game/library/settings/link_checker.h"
 #include "game/shared/views/view_manager.h"
 
