@@ -22,6 +22,8 @@ using namespace Engine;
 constexpr float cProfileHeight = 76;
 constexpr float cAvatarSize = 60;
 constexpr float cAvatarIconSize = 38;
+constexpr float cLinkMarkSize = 22;
+constexpr float cLinkMarkIconSize = 14;
 constexpr float cTabsHeight = 44;
 constexpr float cTabsInset = 3;
 constexpr float cTabsRoom = cTabsHeight + 2 * Theme::cSmallGap;
@@ -72,6 +74,10 @@ void BuildProfile(MetaScrollHeader& header, UIMyWorkController& myWork, UIProfil
     Image& blank =
         Stretch(Panel(avatar, "Default", {.color = Theme::cLightAccent, .corners = Theme::cRound}));
     Symbol(blank, "account", Theme::cOnColor, cAvatarIconSize);
+    Image& mark = Sized(Panel(avatar, "Link mark", {.color = Theme::cAccent, .corners = Theme::cRound}),
+                        Vec2(cLinkMarkSize));
+    Pin(Symbol(Pin(mark, Anchor::BottomRight), "link-variant", Theme::cOnColor, cLinkMarkIconSize),
+        Anchor::Center);
     auto& link = avatar.GetObject().Add<Button>();
     link.Keep(link.OnClick.Subscribe(UIFriendAvatar::OpenLinkProfile));
     row.Add<LinkViewController>(link);
