@@ -1,4 +1,5 @@
 #include "app/tables/tables.h"
+#include "frame/features/mono_installer.h"
 #include "game/critterhunt/goals/daily_task_analytics_tracker.h"
 #include "game/critterhunt/goals/hog_daily_manager.h"
 #include "game/critterhunt/goals/hog_progress_manager.h"
@@ -35,8 +36,12 @@ ApplicationService DailyTask() {
     return service;
 }
 
+class AppAnalyticsInstaller final : public Orvane::MonoInstaller {
+    void Configure(ScopeBuilder& builder) override { builder.Register<DailyTaskAnalyticsTracker>(); }
+};
+
 ApplicationService DailyTaskTracker() {
-    return {.configure = [](ScopeBuilder& builder) { builder.Register<DailyTaskAnalyticsTracker>(); },
+    return {.addInstaller = [](Object& object) { object.Add<AppAnalyticsInstaller>(); },
             .clear = [](Resolver& scope) { scope.Resolve<DailyTaskAnalyticsTracker>().Dispose(); }};
 }
 

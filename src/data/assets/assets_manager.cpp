@@ -19,7 +19,8 @@ bool IsImage(const std::filesystem::path& file) {
     return file.extension() == ".png" || file.extension() == ".jpg" || file.extension() == ".jpeg";
 }
 
-Task<Asset> Fetch(std::string key, CancellationToken token) {
+// One load of the key, from the templates or else the catalogue. Dropping the task releases it.
+Task<Asset> GetLoadHandle(std::string key, CancellationToken token) {
     if (Engine::Templates::Current().Has(key)) co_return Asset(std::make_shared<TemplateAsset>(key));
 
     std::string bytes = co_await Content().ReadAsync(key, token);
@@ -80,7 +81,7 @@ Task<> AssetsManager::LoadAsset(std::string key, CancellationToken token) {
     std::optional<Asset> asset;
     std::exception_ptr failure;
     try {
-        asset = co_await Fetch(key, token);
+        asset = co_await GetLoadHandle(key, token);
     } catch (const std::exception&) {
         failure = std::current_exception();
     }

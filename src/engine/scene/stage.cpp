@@ -15,7 +15,10 @@ Stage::Stage() : _root(new Object(*this, "Root")) {
     _subscriptions += runtime.OnQuit.Subscribe([this] { Broadcast(&Component::OnQuit); });
 }
 
-Stage::~Stage() = default;
+// What was made after the shutdown goes while the lists that its destructors may touch are still there.
+Stage::~Stage() {
+    _root.reset();
+}
 
 Object& Stage::Root() {
     return *Runtime::Current().Get<Stage>()._root;
@@ -53,25 +56,38 @@ void Stage::Shutdown() {
 
 void Stage::FlushDestroyed() {
     while (!_doomedObjects.empty() || !_doomedComponents.empty()) {
-        const auto objects = std::exchange(_doomedObjects, {});
+        auto objects = std::exchange(_doomedObjects, {});
         const auto components = std::exchange(_doomedComponents, {});
-
         // Hooks may add to a dying object, so this repeats until none has been missed.
-        while (true) {
-            std::vector<Component*> dying;
-            const auto add = [&](Component* component) {
-                if (component && !std::exchange(component->_isDying, true)) dying.push_back(component);
-            };
-            for (const auto& object : objects) {
-                if (object)
-                    std::ranges::for_each(object->FindAllInChildren<Component>(Inactive::Include), add);
-            }
-            for (const auto& component : components) add(component.Get());
-            if (dying.empty()) break;
-            Dismiss(dying);
+        while (DismissRemaining(objects, components)) {
         }
         Free(objects, components);
     }
+}
+
+bool Stage::DismissRemaining(std::vector<Handle<Object>>& objects,
+                             const std::vector<Handle<Component>>& components) {
+    std::vector<Object*> branches;
+    for (const auto& top : objects) {
+        if (top) std::ranges::copy(top->Subtree(), std::back_inserter(branches));
+    }
+    std::vector<Component*> dying;
+    const auto add = [&](Component* component) {
+        if (component && !std::exchange(component->_isDying, true)) dying.push_back(component);
+    };
+    for (const Object* object : branches) {
+        for (const auto& component : object->_components) add(component.get());
+    }
+    for (const auto& component : components) add(component.Get());
+    Dismiss(dying);
+
+    // It is too late for a hook to save an object by moving it: its components have ended.
+    for (Object* object : branches) {
+        if (object->IsDestroying()) continue;
+        object->_isDoomed = true;
+        objects.emplace_back(object);
+    }
+    return !dying.empty();
 }
 
 // Each step is taken by all before the next, so that no hook meets a neighbour that is further gone.

@@ -31,6 +31,9 @@ private:
     void StartNewcomers();
     void Update(bool Component::* wants, void (Component::*hook)());
     void Broadcast(const std::function<void(Component&)>& hook);
+    // False when there was no component left to dismiss.
+    bool DismissRemaining(std::vector<Handle<Object>>& objects,
+                          const std::vector<Handle<Component>>& components);
     void Dismiss(const std::vector<Component*>& components);
     void Free(const std::vector<Handle<Object>>& objects, const std::vector<Handle<Component>>& components);
 

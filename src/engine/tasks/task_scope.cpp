@@ -4,8 +4,9 @@
 
 namespace Engine {
 
+// A cancellation callback may start a task here or take a new token, and neither may outlive the scope.
 TaskScope::~TaskScope() {
-    EndAll();
+    while (!_tasks.empty() || _source) EndAll();
 }
 
 CancellationToken TaskScope::Token() {

@@ -89,6 +89,19 @@ TEST_F(ObjectTest, DestructionInsideItsOwnHandlerEndsItsTasksBeforeItsHookAndCan
     EXPECT_FALSE(event.HasHandlers());
 }
 
+TEST_F(ObjectTest, AHookCannotSaveAnObjectByMovingItOutOfADyingBranch) {
+    struct Rescuer final : Component {
+        void OnDestroy() override { GetObject().Child(0).SetParent(Stage::Root()); }
+    };
+    Object& parent = Object::Create("Parent");
+    parent.Add<Rescuer>();
+    const Handle witness = parent.AddChild("Child").Add<Witness>(trace);
+    parent.Destroy();
+    StepFrames();
+    EXPECT_FALSE(witness);
+    EXPECT_EQ(Stage::Root().ChildCount(), 0);
+}
+
 TEST_F(ObjectTest, AFailingHookIsLoggedAndTheFrameGoesOn) {
     struct Broken final : Component {
         void OnUpdate() override { throw std::runtime_error("broken"); }

@@ -93,6 +93,20 @@ TEST_F(TaskTest, ARunningTaskEndsAtItsNextWait) {
     EXPECT_EQ(trace, "ran on");
 }
 
+TEST_F(TaskTest, WhatACancellationCallbackStartsOnADyingOwnerEndsWithIt) {
+    CancellationToken lateToken;
+    Subscription onEnd;
+    {
+        Service service(trace);
+        onEnd = service.Tasks().Token().Register([&] {
+            service.Tasks().Start(service.Outer());
+            lateToken = service.Tasks().Token();
+        });
+    }
+    EXPECT_TRUE(lateToken.IsCancelled());
+    EXPECT_EQ(trace, "~inner~outer");
+}
+
 TEST_F(TaskTest, ALinkedTokenCancelsThroughADroppedSource) {
     const CancellationTokenSource root;
     const auto token =

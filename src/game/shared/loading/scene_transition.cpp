@@ -8,6 +8,7 @@
 #include "frame/locator/di.h"
 #include "frame/scenes/scene_controller.h"
 #include "game/catalogue/view_data/match_view_data.h"
+#include "game/shared/cells/ui_match.h"
 
 namespace Tindra {
 namespace {
@@ -54,6 +55,11 @@ void SceneTransition::SetPreviewForMatch(const TexturePtr& texture, const MatchV
     _refs.previewHolder.SetSize({width, aspect > 0 ? width / aspect : width});
     if (matchViewData.IsMystery() || !texture) return SetTechPreview();
     SetPreviewRaw2(texture);
+}
+
+void SceneTransition::SetPreviewForMatch(const UIMatch& match) {
+    if (const auto viewData = match.MatchData()) return SetPreviewForMatch(match.PreviewTexture(), *viewData);
+    SetTechPreview();
 }
 
 void SceneTransition::SetPreviewRaw2(const TexturePtr& texture) {

@@ -14,6 +14,7 @@ class Text;
 namespace Tindra {
 
 class MatchViewData;
+class UIMatch;
 
 // Set a preview and then navigate: the scene controller shows and hides the screen. It keeps a copy of every
 // texture that it is given.
@@ -42,6 +43,7 @@ public:
 
     // A mystery picture, or one without a texture, gets the placeholder.
     void SetPreviewForMatch(const Engine::TexturePtr& texture, const MatchViewData& matchViewData);
+    void SetPreviewForMatch(const UIMatch& match);
     void SetPreviewRaw2(const Engine::TexturePtr& texture);
     void SetHog(const Engine::TexturePtr& texture, int levelNumber, bool enableDescription);
     void SetTechPreview();
