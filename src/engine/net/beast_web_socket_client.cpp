@@ -63,7 +63,7 @@ public:
 
     friend void beast_close_socket(Transport& transport) {
         error_code ignored;
-        transport._socket.close(ignored);
+        std::ignore = transport._socket.close(ignored);
     }
 
     // The close frames have been exchanged by now, so there is nothing left to wait for.
@@ -158,7 +158,7 @@ private:
 
     void OnConnected(const tcp::endpoint&) {
         error_code ignored;
-        _stream.next_layer().Socket().set_option(tcp::no_delay(true), ignored);
+        std::ignore = _stream.next_layer().Socket().set_option(tcp::no_delay(true), ignored);
         if (_tls) return _tls->async_handshake(asio::ssl::stream_base::client, Then(&Session::Upgrade));
         Upgrade();
     }

@@ -74,7 +74,8 @@ void CurlTransfer::SetHeaders() {
     curl_slist* list = curl_slist_append(nullptr, "Expect:");
     if (!FindHeader(_request.headers, "Content-Type")) list = curl_slist_append(list, "Content-Type:");
     for (const auto& [name, value] : _request.headers) {
-        list = curl_slist_append(list, (value.empty() ? name + ";" : name + ": " + value).c_str());
+        const std::string line = name + (value.empty() ? ";" : ": " + value);
+        list = curl_slist_append(list, line.c_str());
     }
     _headers.reset(list);
     curl_easy_setopt(Handle(), CURLOPT_HTTPHEADER, list);

@@ -121,6 +121,7 @@ std::vector<Drawable*> Renderer::SortedDrawables() const {
     }
     std::ranges::stable_sort(keyed, {}, &std::pair<Key, Drawable*>::first);
     std::vector<Drawable*> sorted;
+    sorted.reserve(keyed.size());
     for (const auto& [key, drawable] : keyed) sorted.push_back(drawable);
     return sorted;
 }

@@ -72,6 +72,7 @@ Task<T> WithCancellation(Task<T> task, CancellationToken token) {
 
 // Waits for the event's next raising, and resumes inside it.
 template <class... Args>
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): not used after the first wait
 Task<> WaitFor(const Event<Args...>& event, CancellationToken token = {}) {
     Subscription subscription;
     co_await Detail::WaitForCall(

@@ -44,7 +44,7 @@ std::u32string Decode(std::string_view utf8) {
     const auto length = static_cast<std::int32_t>(utf8.size());
     for (std::int32_t offset = 0; offset < length;) {
         UChar32 character = 0;
-        U8_NEXT_OR_FFFD(bytes, offset, length, character);
+        U8_NEXT_OR_FFFD(bytes, offset, length, character);  // NOLINT(bugprone-inc-dec-in-conditions)
         if (character == '\t') character = ' ';
         if (character >= ' ' || character == '\n') characters += static_cast<char32_t>(character);
     }

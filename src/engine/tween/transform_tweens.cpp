@@ -98,7 +98,8 @@ Tween Tween::ShakePosition(Transform& target, Vec2 strength, const ShakeSettings
     constexpr float cGoldenAngle = 2.39996f;
     return Swing(target, &Transform::AnchoredPosition, &Transform::SetAnchoredPosition, settings,
                  [strength](int index) {
-                     const float angle = cGoldenAngle * static_cast<float>(index / 2);
+                     const int thereAndBack = index / 2;
+                     const float angle = cGoldenAngle * static_cast<float>(thereAndBack);
                      return strength * Vec2(std::cos(angle), std::sin(angle));
                  });
 }

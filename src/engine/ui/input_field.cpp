@@ -20,7 +20,9 @@ void InputField::OnEnable() {
 void InputField::EraseLastCharacter() {
     const auto isContinuation = [](char byte) { return (byte & 0xC0) == 0x80; };
     std::size_t length = _text.size();
-    while (length > 0 && isContinuation(_text[--length])) {
+    while (length > 0) {
+        --length;
+        if (!isContinuation(_text[length])) break;
     }
     SetText(_text.substr(0, length));
 }

@@ -37,6 +37,8 @@ static void from_json(const nlohmann::json& json, AppOfflineConfig& config) {
     config.CDNAddress = json.value("CDNAddress", config.CDNAddress);
     config.CategoriesFolder = json.value("CategoriesFolder", config.CategoriesFolder);
     config.BundlesFolder = json.value("BundlesFolder", config.BundlesFolder);
+    config.PreviewsFolder = json.value("PreviewsFolder", config.PreviewsFolder);
+    config.PreviewsColoredFolder = json.value("PreviewsColoredFolder", config.PreviewsColoredFolder);
     config.NewsFolder = json.value("NewsFolder", config.NewsFolder);
     config.PacksFolder = json.value("PacksFolder", config.PacksFolder);
     config.isTesterAttrSet = json.value("isTesterAttrSet", config.isTesterAttrSet);

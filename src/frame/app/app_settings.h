@@ -31,6 +31,9 @@ struct AppOfflineConfig {
     std::string CDNAddress = "https://content.tindra.example.com/";
     std::string CategoriesFolder = "configs";
     std::string BundlesFolder = "bundles-v1";
+    // Not in force: the app data derives these two from BundlesFolder.
+    std::string PreviewsFolder = "Previewsbundles-v1";
+    std::string PreviewsColoredFolder = "ColoredPreviewsbundles-v1";
     std::string NewsFolder = "news-v1";
     std::string PacksFolder = "packs-v1";
     bool isTesterAttrSet = false;

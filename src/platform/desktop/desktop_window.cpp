@@ -10,7 +10,7 @@
 
 #if __has_feature(address_sanitizer)
 // SDL never frees what D-Bus gives it.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus-1.so\n";
 }
 #endif

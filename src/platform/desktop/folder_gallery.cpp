@@ -47,7 +47,7 @@ Engine::Task<std::optional<fs::path>> FolderGallery::SaveImage(Engine::Bitmap im
         [image = std::move(image), wanted = _folder / album / fileName]() -> std::optional<fs::path> {
             try {
                 const std::string jpeg = Engine::EncodeJpeg(image, cJpegQuality);
-                const fs::path file = UnusedName(wanted);
+                fs::path file = UnusedName(wanted);
                 Engine::WriteFile(file, jpeg);
                 return file;
             } catch (const fs::filesystem_error& error) {

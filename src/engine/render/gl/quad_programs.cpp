@@ -165,8 +165,10 @@ void PointAttributesAt(std::size_t firstQuad) {
         const bool isColor = !isFloat && offset < offsetof(Quad, source);
         glEnableVertexAttribArray(location);
         glVertexAttribDivisor(location, 1);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer
+        const auto* start = reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + offset);
         glVertexAttribPointer(location, 4, isFloat ? GL_FLOAT : GL_UNSIGNED_BYTE, isColor, sizeof(Quad),
-                              reinterpret_cast<const void*>(firstQuad * sizeof(Quad) + offset));
+                              start);
         offset += isFloat ? sizeof(Vec4) : sizeof(Color32);
     }
 }
