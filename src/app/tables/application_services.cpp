@@ -23,10 +23,10 @@ ApplicationService SavedService() {
 }
 
 // The tracker listens before the file is read, so that it hears of a task that begins with this launch.
-Task<> InitializeDailyTask(Resolver& scope, CancellationToken token) {
-    auto& tracker = scope.Resolve<DailyTaskAnalyticsTracker>();
+Task<> InitializeDailyTask(Handle<Resolver> scope, CancellationToken token) {
+    auto& tracker = scope->Resolve<DailyTaskAnalyticsTracker>();
     tracker.SubscribeToNewDailyInitialized();
-    co_await scope.Resolve<IHogDailyManager>().InitializeAsync(token);
+    co_await scope->Resolve<IHogDailyManager>().InitializeAsync(token);
     tracker.Initialize();
 }
 
