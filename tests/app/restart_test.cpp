@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "data/profiles/profiles_manager_interface.h"
+#include "engine/net/folder_http_client.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/stage.h"
@@ -30,6 +31,8 @@ using namespace Testing;
 struct RestartTest : testing::TestWithParam<bool> {
     RestartTest() {
         if (GetParam()) TestServer::Connect(platform);
+        platform.adapters.Install<IHttpClient, FolderHttpClient>("builtin://content/", BuiltContent(),
+                                                                 Platform::Get<IHttpClient>());
         runtime.emplace(platform, BuiltContent());
         server.ServeEveryFrame();
         game.emplace(GameOptions{GetParam() ? std::optional(server.Address()) : std::nullopt});
