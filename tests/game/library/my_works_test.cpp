@@ -1,4 +1,5 @@
 #include "game/library/screens_fixture.h"
+#include "pdata/pdata_shared.pb.h"
 #include "ui/popups/popup_button_styles_static_data.h"
 #include "ui/popups/popup_factory.h"
 
@@ -76,6 +77,32 @@ TEST_F(MyWorks, ContinuingKeepsTheProgressAndRestartingWipesIt) {
     ASSERT_TRUE(StepUntil([&] { return scenes.destinations.size() == 2; }));
     Enter();
     EXPECT_FALSE(At("InProgress"));
+}
+
+TEST_F(MyWorks, GreetsThePlayerAndShowsTheirAvatarIfItIsAnImage) {
+    const std::string image = EncodePng(Bitmap({4, 4}, PixelFormat::Rgb));
+    platform.http.server = [&](const HttpRequest& request) -> HttpResponse {
+        if (request.url.find("/login/") == std::string::npos) return ServeBuiltContent(request);
+        return {.status = 200, .body = request.url.ends_with("good") ? image : "no image"};
+    };
+    const auto openWithAvatar = [&](const std::string& url) {
+        auto shared = std::make_shared<MSPData::PDataShared>();
+        shared->mutable_settings()->mutable_namedata()->set_name("Ada");
+        shared->mutable_settings()->mutable_commoninfo()->set_avatarurl(url);
+        Profiles().ApplyServerSharedPdata(shared);
+        Tap("Tab bar/gallery");
+        Tap("Tab bar/my_work");
+    };
+    Open();
+    EXPECT_FALSE(At("Greeting"));
+
+    openWithAvatar("avatars/good");
+    EXPECT_EQ(TextAt("Greeting"), "Hello, Ada!");
+    EXPECT_TRUE(StepUntil([] { return !At("Avatar/Default"); }));
+
+    openWithAvatar("avatars/bad");
+    EXPECT_TRUE(StepUntil([] { return At("Avatar/Default") != nullptr; }));
+    EXPECT_TRUE(log.Contains(LogLevel::Warn, "Failed to load self avatar"));
 }
 
 }  // namespace
