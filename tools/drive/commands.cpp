@@ -155,6 +155,11 @@ void ExpectFile(Player&, Arguments& arguments) {
         throw std::runtime_error("the file holds " + *held);
 }
 
+void PutFile(Player&, Arguments& arguments) {
+    const std::filesystem::path file = Orvane::PersistentUtils::PersistentPath() / arguments.Word();
+    WriteFile(file, arguments.Rest(), Durability::CacheOnly);
+}
+
 void ExpectOpened(Player&, Arguments& arguments) {
     const auto& opener = dynamic_cast<Platform::RecordingOpener&>(Platform::Get<Platform::IOpener>());
     std::string opened;
@@ -189,6 +194,7 @@ constexpr Command cCommands[] = {
     {"shot", "FILE.png", "save a screenshot", Shot},
     {"tree", "", "print the objects in view: name [x y size] \"text\"", Tree},
     {"expect-file", "NAME TEXT", "fail unless that file of the data folder contains the text", ExpectFile},
+    {"put-file", "NAME TEXT", "write the text to that file of the data folder", PutFile},
     {"expect-opened", "TEXT", "fail unless a link or a file with the text in its name was opened",
      ExpectOpened},
     {"quit", "", "quit, as at the end of the input", Quit},

@@ -1,6 +1,6 @@
 #include "game/shared/ad_display/ad_display_service.h"
 #include "support/colouring_fixture.h"
-#include "support/mock_ads.h"
+#include "support/started_ads.h"
 
 using namespace Engine;
 using namespace Orvane;
@@ -12,10 +12,6 @@ namespace {
 
 struct CoreAdsTest : ColouringFixture, IAdDisplayService {
     CoreAdsTest() {
-        ON_CALL(ads, IsBannerAdsReady).WillByDefault(testing::ReturnRef(isReady));
-        ON_CALL(ads, IsInterstitialAdsReady).WillByDefault(testing::ReturnRef(isReady));
-        ON_CALL(ads, IsRewardedAdsReady).WillByDefault(testing::ReturnRef(isReady));
-        DI::Bind<IAdvertisementManager>(ads);
         DI::Bind<IAdDisplayService>(*this);
         Supply(GridPicture({1, 1}, 100, 1));
         OverrideConstant("tutorial_reward_enabled", "0");
@@ -26,28 +22,27 @@ struct CoreAdsTest : ColouringFixture, IAdDisplayService {
         co_return false;
     }
 
-    ObservableVariable<bool> isReady;
-    testing::NiceMock<MockAds> ads;
     std::vector<std::string> shown;
 };
 
-TEST_F(CoreAdsTest, TheBannerComesASecondAfterItIsReadyUnlessPaidOff) {
-    ShowBannerParams request;
-    ON_CALL(ads, TryShowBanner).WillByDefault(testing::SaveArg<0>(&request));
+TEST_F(CoreAdsTest, TheBannerComesAfterASecondUnlessThePictureIsFinishedOrItIsPaidOff) {
+    const FakeBannerAds& banner = platform.ads.banner;
+    auto& ads = StartAds();
     Open();
-    isReady.SetValue(true);
-    Advance(0.9s);
-    EXPECT_EQ(request.PlacementName, "");
-    Advance(0.2s);
-    ASSERT_EQ(request.PlacementName, "banner_core");
-    EXPECT_TRUE(request.FnCanShow("banner_core", true));
+    EXPECT_FALSE(banner.isShown);
+    Advance(0.6s);
+    EXPECT_TRUE(banner.isShown);
+    EXPECT_EQ(banner.placement, "banner_core");
+
+    ads.HideBannerTemporary();
     TapFragments({0});
-    EXPECT_FALSE(request.FnCanShow("banner_core", true));
+    ads.ShowTemporaryHiddenBanner([] { return true; });
+    EXPECT_FALSE(banner.isShown);
 
     GiveTokens("no_banner_ads", 1);
-    EXPECT_CALL(ads, TryShowBanner).Times(0);
     Open("plain");
     Advance(2s);
+    EXPECT_FALSE(banner.isShown);
 }
 
 TEST_F(CoreAdsTest, TheStopAdComesAtTheConfiguredMoment) {

@@ -5,6 +5,7 @@
 #include "game/colouring/field/zoom_button_view.h"
 #include "game/colouring/palette/palette_layout.h"
 #include "game/colouring/settings/settings_toggler.h"
+#include "game/shared/ui_kit/ui_simple_appear.h"
 
 namespace Tindra {
 namespace {
@@ -26,7 +27,7 @@ void BuildZoomButton(Object& parent, FieldBounds& bounds) {
 
 Button& BuildFatalMessage(Object& layer) {
     Object& card = Card(layer, "Card", {.width = Theme::cPopupWidth, .padding = Theme::cPopupPadding});
-    Pin(card, Anchor::Center);
+    Pin(card, Anchor::Center).Add<UISimpleAppear>(card.Add<CanvasGroup>());
     Hug(Symbol(card, "image-broken-variant", Theme::cLightAccent, cFatalIconSize));
     Subheading(card, "core_fatal_title");
     Caption(card, "core_fatal_message");

@@ -38,7 +38,8 @@ Task<bool> AdPresenter::ShowPlacement() const {
     const auto placement = ChoosePlacement(*profiles);
     if (!placement || !profiles->CanShowAds(placement->name, true)) co_return false;
     ShowAd show = FindAd(*ads, *placement);
-    co_return show&& co_await ShowBehindBlackoutAsync(std::move(show));
+    if (!show) co_return false;
+    co_return co_await ShowBehindBlackoutAsync(std::move(show));
 }
 
 }  // namespace Tindra

@@ -3,6 +3,7 @@
 #include "game/shared/flying_stars/flying_star.h"
 #include "game/shared/flying_stars/flying_stars_manager.h"
 #include "game/shared/flying_stars/flying_wand_piece.h"
+#include "game/shared/widgets/idle_animations.h"
 
 namespace Tindra {
 
@@ -15,10 +16,11 @@ struct StarLook {
     const char* icon;
     Color color;
     float size;
+    float degreesPerSecond = 0;
 };
 
 constexpr StarLook cStars[] = {
-    {FlyingStarsManager::FlyingStarExperience, "star", Theme::cGold, 26},
+    {FlyingStarsManager::FlyingStarExperience, "star", Theme::cGold, 26, 240},
     {FlyingStarsManager::FlyingStarRewardedHint, "lightbulb", Theme::cGold, 44},
     {FlyingStarsManager::FlyingStarRewardedWand, "auto-fix", Theme::cAccent, 44},
     {FlyingStarsManager::FlyingStarRewardedNoAds, "crown", Theme::cRose, 44},
@@ -32,6 +34,7 @@ constexpr Shadow cSparkGlow{.color = Theme::cAccent, .blur = 12};
 Object& BuildStar(Object& parent, const StarLook& look) {
     Object& root = parent.AddChild(look.kind);
     Icon& icon = Pin(Symbol(root, look.icon, look.color, look.size), Anchor::Center);
+    if (look.degreesPerSecond != 0) icon.GetObject().Add<Rotation>(look.degreesPerSecond);
     root.Add<FlyingStar>(FlyingStar::Refs{.content = icon.GetTransform(), .image = icon});
     return root;
 }

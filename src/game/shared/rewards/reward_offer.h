@@ -37,7 +37,7 @@ public:
     bool CanDouble() const { return _canDouble; }
     // The player can come back for it.
     bool CanWait() const { return _itemChest || _packData; }
-    // The progress chest has given its reward already, and only an ad gives it again.
+    // The progress chest opens only for an ad.
     bool GrantsDirectly() const { return _placement != cPlacementNameProgressChest; }
 
     bool IsSettled() const { return _isSettled; }

@@ -39,7 +39,6 @@ void UICollectSpecialMatch::Show(const ViewData& data) {
     PopupBase::Show(data);
 
     _refs.titleText.SetKey(_matchData.IsCritterHunt ? "hog_receive_match_title" : "bonus_text");
-    _refs.bodyText.SetKey("hog_receive_match_body");
     _refs.bodyText.GetObject().SetActive(_matchData.IsCritterHunt);
 
     _presentation.Stop();

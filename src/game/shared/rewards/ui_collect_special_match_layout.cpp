@@ -3,8 +3,9 @@
 #include "game/shared/rewards/ui_collect_special_match.h"
 #include "game/shared/ui_kit/boom_confetti.h"
 #include "game/shared/ui_kit/ui_center_glow.h"
+#include "game/shared/ui_kit/ui_predefined_label.h"
 #include "game/shared/views/view_frames.h"
-#include "ui/elements/ui_button.h"
+#include "ui/elements/simple_tween_scale_animation.h"
 
 namespace Tindra {
 namespace {
@@ -27,17 +28,21 @@ Object& BuildCollectSpecialMatch(Object& parent) {
     Object& titles = Column(popup.card, "Titles", {.gap = cTitleGap});
     Text& title = Label(titles, "Title", Theme::cHeading);
     Text& body = Label(titles, "Body", Theme::cCaption, {.color = Theme::cMuted});
+    body.GetObject().Add<UIPredefinedLabel>(body, "hog_receive_match_body");
 
     Object& stage = WithHeight(popup.card.AddChild("Stage"), cStageHeight);
     Object& prize = Pin(Sized(stage.AddChild("Prize"), Vec2(cPrizeSide)), Anchor::Center);
 
-    popup.root.Add<UICollectSpecialMatch>(UICollectSpecialMatch::Refs{
-        .titleText = title,
-        .bodyText = body,
-        .prize = prize.Add<CanvasGroup>(),
-        .matchToCollect = BuildMatchDisplay(prize),
-        .collectButton = PrimaryButton<Orvane::UIButton>(popup.card, "Collect", "button_collect"),
-        .confetti = confetti});
+    auto& collect = PrimaryButton<Orvane::UIButton>(popup.card, "Collect", "button_collect");
+    collect.SetAnimation(collect.GetObject().Add<Orvane::SimpleTweenScaleAnimation>());
+
+    popup.root.Add<UICollectSpecialMatch>(
+        UICollectSpecialMatch::Refs{.titleText = title,
+                                    .bodyText = body,
+                                    .prize = prize.Add<CanvasGroup>(),
+                                    .matchToCollect = BuildMatchDisplay(prize),
+                                    .collectButton = collect,
+                                    .confetti = confetti});
     return popup.root;
 }
 

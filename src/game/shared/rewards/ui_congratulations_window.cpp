@@ -12,11 +12,11 @@
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 #include "frame/locator/di.h"
+#include "game/shared/ad_display/ad_blackout.h"
 #include "game/shared/flying_stars/flying_stars_manager.h"
 #include "game/shared/inventory/token_ids.h"
 #include "game/shared/rewards/reward_offer.h"
 #include "game/shared/rewards/rewards_aligned_block.h"
-#include "game/shared/ui_kit/ui_fullscreen_fade.h"
 
 namespace Tindra {
 namespace {
@@ -118,9 +118,9 @@ void UICongratulationsWindow::HandleRewardDoubleClick() {
 
     const auto* profiles = DI::TryGet<IProfilesManager>();
     if (!profiles) return;
-    if (!profiles->GetNoRewardedAds()) return ShowAd();
+    if (!profiles->GetNoRewardedAds()) return Start(ShowAd());
     _offer->Claim(true);
-    AddDoubleReward(true);
+    AddDoubleReward();
 }
 
 void UICongratulationsWindow::HandleOnViewHidden() {
@@ -128,35 +128,32 @@ void UICongratulationsWindow::HandleOnViewHidden() {
     Hide(0s);
 }
 
-void UICongratulationsWindow::ShowAd() {
-    if (!DI::Has<IAdvertisementManager>()) return;
-    const auto onAdClosed = [offer = _offer, window = Handle(this)](bool isEarned) {
-        const bool canAdd = isEarned && !offer->IsSettled();
-        if (canAdd) offer->Claim(true);
-        if (window) window->AddDoubleReward(canAdd);
+Task<> UICongratulationsWindow::ShowAd() {
+    if (!DI::Has<IAdvertisementManager>()) co_return;
+    const auto showAd = [this](AdDoneCallback done) {
+        const auto pay = [offer = _offer, done = std::move(done)](bool isEarned) {
+            const bool canAdd = isEarned && !offer->IsSettled();
+            if (canAdd) offer->Claim(true);
+            done(canAdd);
+        };
+        DI::Get<IAdvertisementManager>()->TryShowRewarded(
+            _offer->Placement(), AlwaysShowAd, pay,
+            GameConfigsAccessor::Instance()->ConfigRewardedAdsTypes());
     };
-    UIFullscreenFade::Instance()->ShowBlackout([placement = _offer->Placement(), onAdClosed] {
-        auto* ads = DI::TryGet<IAdvertisementManager>();
-        if (!ads) return onAdClosed(false);
-        ads->TryShowRewarded(placement, AlwaysShowAd, onAdClosed,
-                             GameConfigsAccessor::Instance()->ConfigRewardedAdsTypes());
-    });
+    if (co_await ShowBehindBlackoutAsync(showAd, cBlackoutStays)) AddDoubleReward();
 }
 
-void UICongratulationsWindow::AddDoubleReward(bool canAdd) {
-    _refs.rewardsBlock.SetupRewards(_offer->Reward(canAdd));
-    if (canAdd) {
-        StopAndHide();
-        StartAppearAnimations(
-            [this] {
-                Popups::Current().OnBack.Raise();
-                Hide(0s);
-                ShootStars(_offer->Reward(true));
-            },
-            cDoubledRewardStays);
-        _refs.buttonDirectly.button.GetObject().SetActive(false);
-    }
-    UIFullscreenFade::Instance()->RemoveBlackout(nullptr, false, cBlackoutStays);
+void UICongratulationsWindow::AddDoubleReward() {
+    _refs.rewardsBlock.SetupRewards(_offer->Reward(true));
+    StopAndHide();
+    StartAppearAnimations(
+        [this] {
+            Popups::Current().OnBack.Raise();
+            Hide(0s);
+            ShootStars(_offer->Reward(true));
+        },
+        cDoubledRewardStays);
+    _refs.buttonDirectly.button.GetObject().SetActive(false);
 }
 
 void UICongratulationsWindow::StopAndHide() {

@@ -51,8 +51,9 @@ private:
     bool IsClaimable() const;
     void SetUpButtons();
 
-    void ShowAd();
-    void AddDoubleReward(bool canAdd);
+    Engine::Task<> ShowAd();
+    // The offer has paid by now.
+    void AddDoubleReward();
 
     void StopAndHide();
     void StartAppearAnimations(std::function<void()> onComplete, Engine::Seconds delay);

@@ -9,7 +9,7 @@
 #include "pdata/pdata_wallet.pb.h"
 #include "protocol/message.h"
 #include "rewards_fixture.h"
-#include "support/mock_ads.h"
+#include "support/started_ads.h"
 
 namespace Tindra {
 namespace {
@@ -17,7 +17,6 @@ namespace {
 using namespace Engine;
 using namespace Orvane;
 using namespace Testing;
-using testing::_;
 
 MSConfigGame::Reward RewardOf(std::string_view text) {
     return ProfilesManager::MakeRewardFromString(text);
@@ -25,20 +24,17 @@ MSConfigGame::Reward RewardOf(std::string_view text) {
 
 class RewardsWindowTest : public RewardsFixture {
 protected:
-    RewardsWindowTest() { DI::Bind<IAdvertisementManager>(ads); }
-
     static void Offer(std::any value) {
         ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = std::move(value)});
         Advance(2.5s);
     }
 
-    // Presses the doubled button, and gives the ad's callback.
-    AdDoneCallback WatchAd(const std::string& placement) {
-        AdDoneCallback done;
-        EXPECT_CALL(ads, TryShowRewarded(placement, _, _, _)).WillOnce(testing::SaveArg<2>(&done));
+    // Presses the doubled button, and leaves the ad on screen.
+    FakeFullScreenAds& OpenAd(const std::string& placement) {
         Tap("Double");
         Advance(1s);
-        return done;
+        EXPECT_EQ(platform.ads.rewarded.onScreen.value().placement, placement);
+        return platform.ads.rewarded;
     }
 
     UICongratulationsWindow& Window() const {
@@ -50,8 +46,6 @@ protected:
         Inventory().HandleReward("chest_event", RewardOf(reward), false);
     }
     static std::size_t OwnedPictures() { return Profiles().GetBonusMatches().size(); }
-
-    testing::NiceMock<MockAds> ads;
 };
 
 TEST_F(RewardsWindowTest, DropsItsRewardsInGrantsOnceAndFliesStarsToTheCounters) {
@@ -128,15 +122,16 @@ TEST_F(RewardsWindowTest, EachKindGrantsUnderItsOwnSourceAndLeavesItsMark) {
 
 TEST_F(RewardsWindowTest, AWatchedAdDoublesTheRewardAndAMissedOneLeavesThePlainClaim) {
     OpenScene();
+    StartAds();
     Offer(TutorialData{});
-    WatchAd("rewarded_tutorial")(false);
+    OpenAd("rewarded_tutorial").Close();
     Advance(1.5s);
     EXPECT_FALSE(IsShown("Double"));
     Tap("Collect");
     EXPECT_EQ(Hints(), 3u);
 
     Offer(TutorialData{});
-    WatchAd("rewarded_tutorial")(true);
+    OpenAd("rewarded_tutorial").WatchToTheEnd();
     EXPECT_EQ(Hints(), 9u);
     Advance(2.2s);
     SaveShot("rewards_doubled");
@@ -148,11 +143,12 @@ TEST_F(RewardsWindowTest, AWatchedAdDoublesTheRewardAndAMissedOneLeavesThePlainC
 
 TEST_F(RewardsWindowTest, AnAdIsPaidForAfterTheSceneHasGoneAndSkippedByRight) {
     OpenScene();
+    StartAds();
     Offer(ProgressChestRewardData{RewardOf("cons_wand,2")});
-    const auto done = WatchAd("rewarded_progress");
+    auto& ad = OpenAd("rewarded_progress");
     scene->Destroy();
     StepFrames();
-    done(true);
+    ad.WatchToTheEnd();
     EXPECT_EQ(Wands(), 2u);
 
     GiveTokens("no_rewarded_ads", 1);
