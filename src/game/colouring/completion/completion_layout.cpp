@@ -9,6 +9,7 @@
 #include "game/colouring/completion/ui_match_completion_controller.h"
 #include "game/colouring/field/field_bounds.h"
 #include "game/colouring/field/field_layout.h"
+#include "game/shared/ui_kit/ui_action_button.h"
 
 namespace Tindra {
 namespace {
@@ -105,10 +106,11 @@ void Bind(Button& button, Controller& controller, void (Controller::*handler)())
 void AddAction(Object& row, const Action& action, Controller& controller) {
     Object& column =
         Column(row, action.name, {.width = cActionWidth, .gap = Theme::cSmallGap, .align = Align::Center});
-    IconButtonFace(column, "Disc", action.icon,
-                   {.size = cActionWidth, .color = Theme::cGlass, .iconColor = Theme::cOnColor});
+    Object& disc =
+        IconButtonFace(column, "Disc", action.icon,
+                       {.size = cActionWidth, .color = Theme::cGlass, .iconColor = Theme::cOnColor});
     Label(column, "Label", Theme::cSmall, {.color = Theme::cOnColor, .size = 12}).SetKey(action.key);
-    Bind(column.Add<Button>(), controller, action.handler);
+    Bind(column.Add<UIActionButton>(disc.FindInChildren<Icon>()->GetTransform()), controller, action.handler);
 }
 
 }  // namespace

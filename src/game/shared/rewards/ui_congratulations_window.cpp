@@ -160,21 +160,27 @@ void UICongratulationsWindow::StopAndHide() {
     _sequence.Stop();
     _refs.labelHeader.SetAlpha(0);
     _refs.rewardsBlock.StopAndHide();
-    _refs.buttonDouble.group.SetAlpha(0);
-    _refs.buttonDirectly.group.SetAlpha(0);
+    // The window can come up under a finger that is still colouring, and an unseen button must not take that.
+    for (CanvasGroup* button : {&_refs.buttonDouble.group, &_refs.buttonDirectly.group}) {
+        button->SetAlpha(0);
+        button->SetInteractable(false);
+    }
     _refs.glow.SetActive(false);
 }
 
 void UICongratulationsWindow::StartAppearAnimations(std::function<void()> onComplete, Seconds delay) {
     const auto fadeIn = [](auto& target) { return Tween::Alpha(target, 1, {cFadeIn, Ease::InQuint}); };
 
+    const auto bringIn = [&](CanvasGroup& button, Seconds at) {
+        _sequence.Insert(at, fadeIn(button)).InsertCallback(at, [&button] { button.SetInteractable(true); });
+    };
     _sequence = Sequence::Create(*this).Insert(cHeaderAt, fadeIn(_refs.labelHeader));
     if (_refs.buttonDouble.button.GetObject().IsActive()) {
-        _sequence.Insert(cDoubleButtonAt, fadeIn(_refs.buttonDouble.group));
+        bringIn(_refs.buttonDouble.group, cDoubleButtonAt);
     } else {
         _refs.buttonDouble.group.SetAlpha(1);
     }
-    _sequence.Insert(cDirectButtonAt, fadeIn(_refs.buttonDirectly.group));
+    bringIn(_refs.buttonDirectly.group, cDirectButtonAt);
     _sequence.InsertCallback(cRewardsAt, [this] { ShowRewardsBlock(); });
     if (delay > 0s) _sequence.Insert(cLingerAt, Tween::Delay(*this, delay));
     if (onComplete) _sequence.OnComplete(*this, std::move(onComplete));

@@ -13,6 +13,7 @@
 #include "support/frame_fixture.h"
 #include "support/started_ads.h"
 #include "support/ui_probe.h"
+#include "ui/canvas/ui_platform_specific_rect.h"
 
 using namespace Engine;
 using namespace Orvane;
@@ -73,6 +74,15 @@ struct AdDisplayTest : FrameFixture {
     Handle<Object> scene;
     AdDisplayService service;
 };
+
+TEST_F(AdDisplayTest, ASpacerIsAsHighAsTheBannerWithItsMargins) {
+    const SceneUi ui = Start();
+    StepFrames();
+    Object& spacer = ui.content.AddChild("Spacer");
+    spacer.Add<UIPlatformSpecificRect>(ui.canvas.GetTransform());
+    StepFrames();
+    EXPECT_NEAR(spacer.GetTransform().Size().y, 50 + 35, 0.01f);
+}
 
 TEST_F(AdDisplayTest, OnlyFinishedPicturesCountTowardsTheTolerances) {
     SetPlacements({"interstitial_stop_match"}, {}, 1);

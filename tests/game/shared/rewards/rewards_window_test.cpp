@@ -52,10 +52,12 @@ TEST_F(RewardsWindowTest, DropsItsRewardsInGrantsOnceAndFliesStarsToTheCounters)
     OpenScene();
     auto& analytics = RecordAnalytics();
     ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = TutorialData{}});
-    Advance(1.1s);
+    Advance(0.5s);
+    Tap("Collect");  // unseen so far
+    Advance(0.5s);
     SaveShot("rewards_opening");
     EXPECT_EQ(Named("Hints/Tile").Get<CanvasGroup>().Alpha(), 0);
-    Advance(1.3s);
+    Advance(1.4s);
     SaveShot("rewards_tutorial");
     EXPECT_EQ(Named("Hints/Tile").Get<CanvasGroup>().Alpha(), 1);
     EXPECT_EQ(TextOf("Hints/Amount"), "x3");
