@@ -19,12 +19,17 @@ bool IsImage(const std::filesystem::path& file) {
     return file.extension() == ".png" || file.extension() == ".jpg" || file.extension() == ".jpeg";
 }
 
+// Null for a template, which is code, and for an unknown key.
+const Engine::AssetLocation* TryGetResourceLocation(const std::string& key) {
+    return Content().Catalogue().Find(key);
+}
+
 // One load of the key, from the templates or else the catalogue. Dropping the task releases it.
 Task<Asset> GetLoadHandle(std::string key, CancellationToken token) {
     if (Engine::Templates::Current().Has(key)) co_return Asset(std::make_shared<TemplateAsset>(key));
 
     std::string bytes = co_await Content().ReadAsync(key, token);
-    if (!IsImage(Content().Catalogue().Find(key)->file))
+    if (!IsImage(TryGetResourceLocation(key)->file))
         co_return Asset(std::make_shared<TextAsset>(std::move(bytes)));
 
     // Most are shown shrunken, where fine lines would break up without mipmaps.
@@ -60,7 +65,7 @@ Task<> AssetsManager::InitializeAsync() {
 }
 
 bool AssetsManager::ContainsKey(const std::string& key) const {
-    return _isInitialized && (Content().Catalogue().Find(key) || Engine::Templates::Current().Has(key));
+    return _isInitialized && (TryGetResourceLocation(key) || Engine::Templates::Current().Has(key));
 }
 
 Task<Asset> AssetsManager::LoadAssetInternalAsync(std::string key, CancellationToken token) {

@@ -33,7 +33,7 @@ Engine::Task<> ConfigLoaderRepository::SaveAsync(Engine::CancellationToken token
 }
 
 void ConfigLoaderRepository::OnConfigsReceived(int resCode, const MSConfigs::GetConfigResponse* response) {
-    if (resCode == cSuccessResCode && response) {
+    if (ResponseCode::IsSuccessStatusCode(resCode) && response) {
         Engine::RunReporting("Applying the downloaded configs", [&] { Apply(*response); });
     } else {
         cLog.Error("failed to request new configs {0}", resCode);

@@ -73,7 +73,7 @@ void ConfigsStore::RequireParsable(int configId, const std::string& configData) 
     if (const auto* descriptor = Accessor().GetConfigDescriptor(configId)) descriptor->ParseBytes(configData);
 }
 
-void ConfigsStore::Init() const {
+void ConfigsStore::CheckError() const {
     for (const auto& [configId, entry] : _configsCache) {
         if (entry.crc() != cInvalidConfigCrc) continue;
         throw std::runtime_error(
@@ -84,7 +84,7 @@ void ConfigsStore::Init() const {
 
 void ConfigsStore::Init(const std::vector<FreshConfig>& freshConfigs) {
     UpdateConfigsData(freshConfigs);
-    Init();
+    CheckError();
 }
 
 void ConfigsStore::UpdateConfigsData(const std::vector<FreshConfig>& freshConfigs) {

@@ -36,7 +36,7 @@ public:
     const ClientProto::ConfigCrcEntry& LoadConfigFromCache(int configId);
 
     // Throws std::runtime_error if some table has no data.
-    void Init() const;
+    void Init() const { CheckError(); }
     // Takes each table that parses, in memory and on disk, and then does the same check.
     void Init(const std::vector<FreshConfig>& freshConfigs);
 
@@ -51,6 +51,7 @@ private:
     virtual const ConfigsAccessor& Accessor() const = 0;
 
     std::string SystemName() const;
+    void CheckError() const;
     void RequireParsable(int configId, const std::string& configData) const;
     ClientProto::ConfigCrcEntry DecodeChecked(int configId, std::string_view text) const;
     std::optional<ClientProto::ConfigCrcEntry> ReadStored(const std::filesystem::path& folder,

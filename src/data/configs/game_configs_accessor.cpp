@@ -95,84 +95,87 @@ GameConfigsAccessor::GameConfigsAccessor() {
                    &Tables::LotType::lottypeid, _tradeLots);
 }
 
-ConfigMap<Tables::CampaignSet> GameConfigsAccessor::ConfigCampaign() const {
+ConfigMap<Tables::CampaignSet> GameConfigsAccessor::GetFilteredByLabelsCampaignMap() const {
     return ChooseVariants(_configCampaign, _configCampaign->campaigns(), &Tables::Campaign::sets,
                           &Tables::Campaign::name);
 }
 
-ConfigMap<Tables::PackType> GameConfigsAccessor::ConfigPacks() const {
+ConfigMap<Tables::PackType> GameConfigsAccessor::GetFilteredByLabelsPacks() const {
     return ChooseVariants(_configPacks, _configPacks->packtypes(), &Tables::PackTypeSet::packtypeset,
                           &Tables::PackTypeSet::name);
 }
 
-ConfigMap<Tables::CategoryType> GameConfigsAccessor::CategoriesTypes() const {
+ConfigMap<Tables::CategoryType> GameConfigsAccessor::GetFilteredByLabelsCategoriesTypes() const {
     return ChooseVariants(_configCategoriesTypes, _configCategoriesTypes->categorytypes(),
                           &Tables::CategoryTypeSet::categorytypeset, &Tables::CategoryTypeSet::name);
 }
 
-ConfigMap<Tables::NewsType> GameConfigsAccessor::NewsTypes() const {
+ConfigMap<Tables::NewsType> GameConfigsAccessor::GetFilteredByLabelsNewsTypes() const {
     return ChooseVariants(_configNewsTypes, _configNewsTypes->newstypeset(),
                           &Tables::NewsTypeSet::newstypeset, &Tables::NewsTypeSet::name);
 }
 
-ConfigMap<Tables::MatchTypeExtraSet> GameConfigsAccessor::MatchesTypesExtras() const {
+ConfigMap<Tables::MatchTypeExtraSet> GameConfigsAccessor::GetFilteredByLabelsMatchesTypesExtras() const {
     return ChooseVariants(_matchTypesExtras, _matchTypesExtras->matchtypeextras(),
                           &Tables::MatchTypeExtra::sets, &Tables::MatchTypeExtra::matchtypeid);
 }
 
-ConfigMap<Tables::MatchTypePaidInfoSet> GameConfigsAccessor::MatchesTypesPaidInfo() const {
+ConfigMap<Tables::MatchTypePaidInfoSet> GameConfigsAccessor::GetFilteredByLabelsMatchesTypesPaidInfo() const {
     return ChooseVariants(_matchTypesPaidInfoExtras, _matchTypesPaidInfoExtras->matchtypepaidinfoextras(),
                           &Tables::MatchTypePaidInfoExtra::sets,
                           &Tables::MatchTypePaidInfoExtra::matchtypeid);
 }
 
-ConfigMap<Tables::MatchTypeMysteryInfoSet> GameConfigsAccessor::MatchesTypesMysteryInfo() const {
+ConfigMap<Tables::MatchTypeMysteryInfoSet> GameConfigsAccessor::GetFilteredByLabelsMatchesTypesMysteryInfo()
+    const {
     return ChooseVariants(
         _matchTypesMysteryInfoExtras, _matchTypesMysteryInfoExtras->matchtypemysteryinfoextras(),
         &Tables::MatchTypeMysteryInfoExtra::sets, &Tables::MatchTypeMysteryInfoExtra::matchtypeid);
 }
 
-ConfigMap<Tables::AdsType> GameConfigsAccessor::ConfigAdsTypes() const {
+ConfigMap<Tables::AdsType> GameConfigsAccessor::GetFilteredByLabelsPlacementsTypes() const {
     return ChooseVariants(_configAdsTypes, _configAdsTypes->adsplacements(),
                           &Tables::AdsPlacement::adstypesset, &Tables::AdsPlacement::placementname);
 }
 
-ConfigMap<Tables::RewardedChainTriggerSet> GameConfigsAccessor::RewardedChainTriggers() const {
+ConfigMap<Tables::RewardedChainTriggerSet> GameConfigsAccessor::GetFilteredByLabelsRewardedChainTriggers()
+    const {
     return ChooseVariants(_configAdsTypes, _configAdsTypes->rewardedchaintriggers(),
                           &Tables::RewardedChainTrigger::sets, &Tables::RewardedChainTrigger::triggerid);
 }
 
-ConfigMap<Tables::StreakType> GameConfigsAccessor::ConfigStreakTypes() const {
+ConfigMap<Tables::StreakType> GameConfigsAccessor::GetFilteredByLabelsStreakTypes() const {
     return ChooseVariants(_configStreakTypes, _configStreakTypes->streaktypes(),
                           &Tables::StreakTypeSet::streaktypeset, &Tables::StreakTypeSet::name);
 }
 
-ConfigMap<Tables::FeaturedMatchesType> GameConfigsAccessor::ConfigFeaturedTypes() const {
+ConfigMap<Tables::FeaturedMatchesType> GameConfigsAccessor::GetFilteredByLabelsFeaturedTypes() const {
     return ChooseVariants(_configFeaturedTypes, _configFeaturedTypes->featuredmatchestypes(),
                           &Tables::FeaturedMatchesTypeSet::featuredmatchestypeset,
                           &Tables::FeaturedMatchesTypeSet::name);
 }
 
-ConfigMap<Tables::ChestsForProgressType> GameConfigsAccessor::ConfigChestsForProgressTypes() const {
+ConfigMap<Tables::ChestsForProgressType> GameConfigsAccessor::GetFilteredByLabelsChestsForProgress() const {
     return ChooseVariants(_configChestsForProgress, _configChestsForProgress->chestsforprogresstypes(),
                           &Tables::ChestsForProgressTypeSet::chestsforprogresstypeset,
                           &Tables::ChestsForProgressTypeSet::name);
 }
 
-ConfigMap<Tables::RewardedChainType> GameConfigsAccessor::ConfigRewardedChainTypes() const {
+ConfigMap<Tables::RewardedChainType> GameConfigsAccessor::GetFilteredByLabelsRewardedChainTypes() const {
     return ChooseVariants(_configRewardedChain, _configRewardedChain->rewardedchaintypes(),
                           &Tables::RewardedChainTypeSet::rewardedchaintypeset,
                           &Tables::RewardedChainTypeSet::name);
 }
 
-ConfigMap<Tables::LocalPushNotification> GameConfigsAccessor::ConfigLocalPushNotifications() const {
+ConfigMap<Tables::LocalPushNotification> GameConfigsAccessor::GetFilteredByLabelsLocalPushNotificationsTypes()
+    const {
     return ChooseVariants(_configLocalPushNotifications, _configLocalPushNotifications->notifications(),
                           &Tables::LocalPushNotificationSet::localpushnotificationset,
                           &Tables::LocalPushNotificationSet::name,
                           [](const auto&, const auto& variant) { return variant.name(); });
 }
 
-ConfigMap<Tables::LotType> GameConfigsAccessor::TradeLots() const {
+ConfigMap<Tables::LotType> GameConfigsAccessor::GetFilteredByLabelsTradeLots() const {
     const auto& labels = CurrentAppData().Labels();
     ConfigMap<Tables::LotType> lots;
     for (const auto& [id, lot] : _tradeLots) {
@@ -181,38 +184,45 @@ ConfigMap<Tables::LotType> GameConfigsAccessor::TradeLots() const {
     return lots;
 }
 
-const ConfigMap<Tables::ConstantSet>& GameConfigsAccessor::ConfigConstants() const {
-    if (!_cachedConfigConstants) {
-        _cachedConfigConstants = ChooseVariants(_configConstants, _configConstants->constants(),
-                                                &Tables::Constant::sets, &Tables::Constant::name);
-    }
+ConfigMap<Tables::ConstantSet> GameConfigsAccessor::GetFilteredByLabelsConstantsTypes() const {
+    return ChooseVariants(_configConstants, _configConstants->constants(), &Tables::Constant::sets,
+                          &Tables::Constant::name);
+}
+
+const ConfigMap<Tables::ConstantSet>& GameConfigsAccessor::GetConstants() const {
+    if (!_cachedConfigConstants) _cachedConfigConstants = GetFilteredByLabelsConstantsTypes();
     return *_cachedConfigConstants;
 }
 
-const ConfigMap<Tables::HogDailyType, int>& GameConfigsAccessor::HogDaily() const {
-    if (!_cachedHogDaily) {
-        _cachedHogDaily = ChooseVariants(
-            _configHog, _configHog->dailytypes(), &Tables::HogDailyTypeSet::dailytypeset,
-            &Tables::HogDailyTypeSet::day, [](const auto&, const auto& variant) { return variant.day(); });
-    }
+ConfigMap<Tables::HogDailyType, int> GameConfigsAccessor::GetFilteredByLabelsHogDailyConfig() const {
+    return ChooseVariants(_configHog, _configHog->dailytypes(), &Tables::HogDailyTypeSet::dailytypeset,
+                          &Tables::HogDailyTypeSet::day,
+                          [](const auto&, const auto& variant) { return variant.day(); });
+}
+
+const ConfigMap<Tables::HogDailyType, int>& GameConfigsAccessor::GetHogDaily() const {
+    if (!_cachedHogDaily) _cachedHogDaily = GetFilteredByLabelsHogDailyConfig();
     return *_cachedHogDaily;
 }
 
-const ConfigMap<Tables::HogProgressType, int>& GameConfigsAccessor::HogProgress() const {
-    if (!_cachedHogProgress) {
-        _cachedHogProgress =
-            ChooseVariants(_configHog, _configHog->progress(), &Tables::HogProgressTypeSet::progresstypeset,
-                           &Tables::HogProgressTypeSet::index,
-                           [](const auto&, const auto& variant) { return variant.index(); });
-    }
+ConfigMap<Tables::HogProgressType, int> GameConfigsAccessor::GetHogFilteredProgress() const {
+    return ChooseVariants(_configHog, _configHog->progress(), &Tables::HogProgressTypeSet::progresstypeset,
+                          &Tables::HogProgressTypeSet::index,
+                          [](const auto&, const auto& variant) { return variant.index(); });
+}
+
+const ConfigMap<Tables::HogProgressType, int>& GameConfigsAccessor::GetHogProgress() const {
+    if (!_cachedHogProgress) _cachedHogProgress = GetHogFilteredProgress();
     return *_cachedHogProgress;
 }
 
-const ConfigMap<Tables::LevelType, std::uint32_t>& GameConfigsAccessor::HogLevels() const {
-    if (!_cachedHogLevels) {
-        _cachedHogLevels = ChooseVariants(_configLevelTypes, _configLevelTypes->leveltypes(),
-                                          &Tables::LevelTypeSet::leveltypeset, &Tables::LevelTypeSet::level);
-    }
+ConfigMap<Tables::LevelType, std::uint32_t> GameConfigsAccessor::GetFilteredByLabelsLevelsTypes() const {
+    return ChooseVariants(_configLevelTypes, _configLevelTypes->leveltypes(),
+                          &Tables::LevelTypeSet::leveltypeset, &Tables::LevelTypeSet::level);
+}
+
+const ConfigMap<Tables::LevelType, std::uint32_t>& GameConfigsAccessor::GetHogLevels() const {
+    if (!_cachedHogLevels) _cachedHogLevels = GetFilteredByLabelsLevelsTypes();
     return *_cachedHogLevels;
 }
 

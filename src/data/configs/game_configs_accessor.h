@@ -35,7 +35,7 @@ public:
         ReadJsonConstant(configName, [&](const auto& json) { config = json.template get<T>(); });
         return config;
     }
-    const ConfigMap<MSConfigGame::ConstantSet>& ConfigConstants() const;
+    const ConfigMap<MSConfigGame::ConstantSet>& GetConstants() const;
 
     bool IsHogEnabled() const;
     bool IsHogTutorialEnabled() const;
@@ -56,22 +56,26 @@ public:
     }
 
     // For each name, the first variant that matches the player's labels, else the last default one.
-    ConfigMap<MSConfigGame::CampaignSet> ConfigCampaign() const;
-    ConfigMap<MSConfigGame::PackType> ConfigPacks() const;
-    ConfigMap<MSConfigGame::CategoryType> CategoriesTypes() const;
-    ConfigMap<MSConfigGame::NewsType> NewsTypes() const;
-    ConfigMap<MSConfigGame::MatchTypeExtraSet> MatchesTypesExtras() const;
-    ConfigMap<MSConfigGame::MatchTypePaidInfoSet> MatchesTypesPaidInfo() const;
-    ConfigMap<MSConfigGame::MatchTypeMysteryInfoSet> MatchesTypesMysteryInfo() const;
-    ConfigMap<MSConfigGame::AdsType> ConfigAdsTypes() const;  // by placement name
-    ConfigMap<MSConfigGame::RewardedChainTriggerSet> RewardedChainTriggers() const;
-    ConfigMap<MSConfigGame::StreakType> ConfigStreakTypes() const;
-    ConfigMap<MSConfigGame::FeaturedMatchesType> ConfigFeaturedTypes() const;
-    ConfigMap<MSConfigGame::ChestsForProgressType> ConfigChestsForProgressTypes() const;
-    ConfigMap<MSConfigGame::RewardedChainType> ConfigRewardedChainTypes() const;
-    ConfigMap<MSConfigGame::LocalPushNotification> ConfigLocalPushNotifications() const;
+    ConfigMap<MSConfigGame::CampaignSet> GetFilteredByLabelsCampaignMap() const;
+    ConfigMap<MSConfigGame::PackType> GetFilteredByLabelsPacks() const;
+    ConfigMap<MSConfigGame::CategoryType> GetFilteredByLabelsCategoriesTypes() const;
+    ConfigMap<MSConfigGame::NewsType> GetFilteredByLabelsNewsTypes() const;
+    ConfigMap<MSConfigGame::MatchTypeExtraSet> GetFilteredByLabelsMatchesTypesExtras() const;
+    ConfigMap<MSConfigGame::MatchTypePaidInfoSet> GetFilteredByLabelsMatchesTypesPaidInfo() const;
+    ConfigMap<MSConfigGame::MatchTypeMysteryInfoSet> GetFilteredByLabelsMatchesTypesMysteryInfo() const;
+    ConfigMap<MSConfigGame::AdsType> GetFilteredByLabelsPlacementsTypes() const;  // by placement name
+    ConfigMap<MSConfigGame::RewardedChainTriggerSet> GetFilteredByLabelsRewardedChainTriggers() const;
+    ConfigMap<MSConfigGame::StreakType> GetFilteredByLabelsStreakTypes() const;
+    ConfigMap<MSConfigGame::FeaturedMatchesType> GetFilteredByLabelsFeaturedTypes() const;
+    ConfigMap<MSConfigGame::ChestsForProgressType> GetFilteredByLabelsChestsForProgress() const;
+    ConfigMap<MSConfigGame::RewardedChainType> GetFilteredByLabelsRewardedChainTypes() const;
+    ConfigMap<MSConfigGame::LocalPushNotification> GetFilteredByLabelsLocalPushNotificationsTypes() const;
+    ConfigMap<MSConfigGame::ConstantSet> GetFilteredByLabelsConstantsTypes() const;
+    ConfigMap<MSConfigGame::HogDailyType, int> GetFilteredByLabelsHogDailyConfig() const;
+    ConfigMap<MSConfigGame::HogProgressType, int> GetHogFilteredProgress() const;
+    ConfigMap<MSConfigGame::LevelType, std::uint32_t> GetFilteredByLabelsLevelsTypes() const;
     // The shop listings that match the player's labels.
-    ConfigMap<MSConfigGame::LotType> TradeLots() const;
+    ConfigMap<MSConfigGame::LotType> GetFilteredByLabelsTradeLots() const;
 
     // The same for every player.
     ConfigList<MSConfigGame::InterstitialAdsType> ConfigInterstitialAdsTypes() const;
@@ -85,10 +89,10 @@ public:
     ConfigList<MSConfigGame::RegularNewsType> RegularNewsTypes() const;
 
     // The picture catalogue and the chests. These maps are built again for as long as they are empty.
-    const ConfigMap<MSConfigGame::MatchType>& MatchTypes() const;
-    const IdMap& TokenTypeToMatchTypes() const;
-    const IdMap& ContentIdToMatchType() const;
-    const IdMap& TokenTypeToChestTypes() const;
+    const ConfigMap<MSConfigGame::MatchType>& BuildMatchTypeDictionary() const;
+    const IdMap& BuildTokenTypeIDToMatchType() const;
+    const IdMap& BuildContentIDToMatchType() const;
+    const IdMap& BuildTokenTypeIDToChestType() const;
     // Null for a picture that the catalogue lacks.
     ConfigPtr<MSConfigGame::MatchType> FindMatchType(const std::string& matchTypeID) const;
     // The next read of `MatchTypes` sees the current table.
@@ -100,11 +104,38 @@ public:
                                                               int requiredCount) const;
 
     // The hidden-pet mode: by day, by step, by level number and by pool name.
-    const ConfigMap<MSConfigGame::HogDailyType, int>& HogDaily() const;
-    const ConfigMap<MSConfigGame::HogProgressType, int>& HogProgress() const;
-    const ConfigMap<MSConfigGame::LevelType, std::uint32_t>& HogLevels() const;
-    const HogMatchPools& HogDailyMatchPools() const;
-    const HogConsumablePools& HogDailyConsPools() const;
+    const ConfigMap<MSConfigGame::HogDailyType, int>& GetHogDaily() const;
+    const ConfigMap<MSConfigGame::HogProgressType, int>& GetHogProgress() const;
+    const ConfigMap<MSConfigGame::LevelType, std::uint32_t>& GetHogLevels() const;
+    const HogMatchPools& GetHogDailyMatchPools() const;
+    const HogConsumablePools& GetHogDailyConsPools() const;
+
+    // The views above by the short names that readers use.
+    auto ConfigCampaign() const { return GetFilteredByLabelsCampaignMap(); }
+    auto ConfigPacks() const { return GetFilteredByLabelsPacks(); }
+    auto CategoriesTypes() const { return GetFilteredByLabelsCategoriesTypes(); }
+    auto NewsTypes() const { return GetFilteredByLabelsNewsTypes(); }
+    auto MatchesTypesExtras() const { return GetFilteredByLabelsMatchesTypesExtras(); }
+    auto MatchesTypesPaidInfo() const { return GetFilteredByLabelsMatchesTypesPaidInfo(); }
+    auto MatchesTypesMysteryInfo() const { return GetFilteredByLabelsMatchesTypesMysteryInfo(); }
+    auto ConfigAdsTypes() const { return GetFilteredByLabelsPlacementsTypes(); }
+    auto RewardedChainTriggers() const { return GetFilteredByLabelsRewardedChainTriggers(); }
+    auto ConfigStreakTypes() const { return GetFilteredByLabelsStreakTypes(); }
+    auto ConfigFeaturedTypes() const { return GetFilteredByLabelsFeaturedTypes(); }
+    auto ConfigChestsForProgressTypes() const { return GetFilteredByLabelsChestsForProgress(); }
+    auto ConfigRewardedChainTypes() const { return GetFilteredByLabelsRewardedChainTypes(); }
+    auto ConfigLocalPushNotifications() const { return GetFilteredByLabelsLocalPushNotificationsTypes(); }
+    auto TradeLots() const { return GetFilteredByLabelsTradeLots(); }
+    const auto& ConfigConstants() const { return GetConstants(); }
+    const auto& MatchTypes() const { return BuildMatchTypeDictionary(); }
+    const auto& TokenTypeToMatchTypes() const { return BuildTokenTypeIDToMatchType(); }
+    const auto& ContentIdToMatchType() const { return BuildContentIDToMatchType(); }
+    const auto& TokenTypeToChestTypes() const { return BuildTokenTypeIDToChestType(); }
+    const auto& HogDaily() const { return GetHogDaily(); }
+    const auto& HogProgress() const { return GetHogProgress(); }
+    const auto& HogLevels() const { return GetHogLevels(); }
+    const auto& HogDailyMatchPools() const { return GetHogDailyMatchPools(); }
+    const auto& HogDailyConsPools() const { return GetHogDailyConsPools(); }
 
     // The colouring scene adds picture ids, and the library reads them.
     std::unordered_set<std::string> MatchesPaintedThisSession;

@@ -86,7 +86,7 @@ ConfigList<Tables::RegularNewsType> GameConfigsAccessor::RegularNewsTypes() cons
     return ShareRecords(_configNewsTypes, _configNewsTypes->regularnewstypes());
 }
 
-const ConfigMap<Tables::MatchType>& GameConfigsAccessor::MatchTypes() const {
+const ConfigMap<Tables::MatchType>& GameConfigsAccessor::BuildMatchTypeDictionary() const {
     if (!_matchTypesDict.empty()) return _matchTypesDict;
     for (const auto& match : _matchTypes->matchtypes()) {
         if (!_matchTypesDict.try_emplace(match.matchtypeid(), _matchTypes, &match).second) {
@@ -100,7 +100,7 @@ ConfigPtr<Tables::MatchType> GameConfigsAccessor::FindMatchType(const std::strin
     return StandardContainersExtension::TryFind(MatchTypes(), matchTypeID);
 }
 
-const GameConfigsAccessor::IdMap& GameConfigsAccessor::TokenTypeToMatchTypes() const {
+const GameConfigsAccessor::IdMap& GameConfigsAccessor::BuildTokenTypeIDToMatchType() const {
     if (!_tokenTypeIDToMatchType.empty()) return _tokenTypeIDToMatchType;
     for (const auto& match : _matchTypes->matchtypes()) {
         MapId(_tokenTypeIDToMatchType, "token", match.tokentypeid(), "match", match.matchtypeid());
@@ -108,7 +108,7 @@ const GameConfigsAccessor::IdMap& GameConfigsAccessor::TokenTypeToMatchTypes() c
     return _tokenTypeIDToMatchType;
 }
 
-const GameConfigsAccessor::IdMap& GameConfigsAccessor::ContentIdToMatchType() const {
+const GameConfigsAccessor::IdMap& GameConfigsAccessor::BuildContentIDToMatchType() const {
     if (!_contentIdToMatchType.empty()) return _contentIdToMatchType;
     for (const auto& match : _matchTypes->matchtypes()) {
         MapId(_contentIdToMatchType, "content id", std::to_string(match.contentid()), "match",
@@ -117,7 +117,7 @@ const GameConfigsAccessor::IdMap& GameConfigsAccessor::ContentIdToMatchType() co
     return _contentIdToMatchType;
 }
 
-const GameConfigsAccessor::IdMap& GameConfigsAccessor::TokenTypeToChestTypes() const {
+const GameConfigsAccessor::IdMap& GameConfigsAccessor::BuildTokenTypeIDToChestType() const {
     if (!_tokenTypeIDToChestType.empty()) return _tokenTypeIDToChestType;
     for (const auto& chest : _configChestTypes->chesttypes()) {
         MapId(_tokenTypeIDToChestType, "token", chest.tokentypeid(), "chest", chest.chesttypeid());
@@ -125,7 +125,7 @@ const GameConfigsAccessor::IdMap& GameConfigsAccessor::TokenTypeToChestTypes() c
     return _tokenTypeIDToChestType;
 }
 
-const GameConfigsAccessor::HogMatchPools& GameConfigsAccessor::HogDailyMatchPools() const {
+const GameConfigsAccessor::HogMatchPools& GameConfigsAccessor::GetHogDailyMatchPools() const {
     if (!_cachedDailyMatchPools) {
         _cachedDailyMatchPools =
             PoolsByName(_configHog, _configHog->dailymatchpools(), &Tables::HogDailyMatchPool::matches);
@@ -133,7 +133,7 @@ const GameConfigsAccessor::HogMatchPools& GameConfigsAccessor::HogDailyMatchPool
     return *_cachedDailyMatchPools;
 }
 
-const GameConfigsAccessor::HogConsumablePools& GameConfigsAccessor::HogDailyConsPools() const {
+const GameConfigsAccessor::HogConsumablePools& GameConfigsAccessor::GetHogDailyConsPools() const {
     if (!_cachedHogDailyConsPools) {
         _cachedHogDailyConsPools = PoolsByName(_configHog, _configHog->dailyconsumablepools(),
                                                &Tables::HogDailyConsumablePool::consumables);

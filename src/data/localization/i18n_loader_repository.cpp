@@ -93,7 +93,7 @@ Engine::Task<> Ci18NLoaderRepository::SaveAsync(Engine::CancellationToken) {
 
 void Ci18NLoaderRepository::OnTranslationsReceived(int code, const MSLoc::GetTranslationsResponse* response) {
     _isReady = true;
-    if (code != cSuccessResCode || !response) {
+    if (!ResponseCode::IsSuccessStatusCode(code) || !response) {
         cLog.Error("error response code {0} on request GetLatestTranslationsViaCDN.", code);
         return;
     }

@@ -25,8 +25,8 @@ constexpr TextPair cServerLangCodeToSpecificCulture[] = {
     {"id", "id-ID"}, {"it", "it-IT"}, {"ja", "ja-JP"}, {"ko", "ko-KR"},    {"pl", "pl-PL"},
     {"pt", "pt-BR"}, {"th", "th-TH"}, {"tr", "tr-TR"}, {"zh-cn", "zh-CN"}, {"zh-tw", "zh-TW"}};
 
-// Each placeholder, with the style that follows its number.
-constexpr TextPair cLuaFormatters[] = {{"%i", ""}, {"%02i", ":D2"}, {"%s", ""}};
+constexpr std::string_view cTwoDigitsFormatter = "%02i";
+constexpr std::string_view cLuaFormatters[] = {"%i", cTwoDigitsFormatter, "%s"};
 
 void LogImportFailure(const std::exception& error) {
     cLog.Error(error, "error when try import localization data for language {0}",
@@ -85,18 +85,26 @@ void SetupLocalizedData(const std::vector<JsonLocalizationEntry>& localizedData)
 }
 
 std::string ConvertFormatters(std::string_view inText) {
+    Occurrences placeholders;
+    for (const std::string_view formatter : cLuaFormatters) AllIndexesOf(inText, formatter, placeholders);
+
     std::string converted;
+    std::size_t start = 0;
     int number = 0;
-    for (auto percent = inText.find('%'); percent != std::string_view::npos; percent = inText.find('%')) {
-        converted += inText.substr(0, percent);
-        inText.remove_prefix(percent);
-        const auto* formatter = std::ranges::find_if(
-            cLuaFormatters, [&](const TextPair& candidate) { return inText.starts_with(candidate.first); });
-        const bool isPlaceholder = formatter != std::end(cLuaFormatters);
-        converted += isPlaceholder ? fmt::format("{{{0}{1}}}", number++, formatter->second) : "%";
-        inText.remove_prefix(isPlaceholder ? formatter->first.size() : 1);
+    for (const auto& [position, length] : placeholders) {
+        const bool isPadded = inText.substr(position, length) == cTwoDigitsFormatter;
+        converted += inText.substr(start, position - start);
+        converted += fmt::format("{{{0}{1}}}", number++, isPadded ? ":D2" : "");
+        start = position + length;
     }
-    return converted += inText;
+    return converted += inText.substr(start);
+}
+
+void AllIndexesOf(std::string_view text, std::string_view value, Occurrences& resultIndexes) {
+    if (value.empty()) return;
+    for (auto at = text.find(value); at != std::string_view::npos; at = text.find(value, at + value.size())) {
+        resultIndexes.emplace(at, value.size());
+    }
 }
 
 void ValidateLanguageCode(const std::string& languageCode) {

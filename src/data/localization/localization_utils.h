@@ -1,6 +1,7 @@
 // Reads translation sets into the table of texts, and converts language codes for the server.
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,11 @@ void SetupLocalizedData(const std::vector<JsonLocalizationEntry>& localizedData)
 
 // The translators' %i, %02i and %s become {0}, {1:D2} and {2}, numbered as they come.
 std::string ConvertFormatters(std::string_view inText);
+
+// Position to length.
+using Occurrences = std::multimap<std::size_t, std::size_t>;
+// Adds the occurrences of `value`, none overlapping another.
+void AllIndexesOf(std::string_view text, std::string_view value, Occurrences& resultIndexes);
 
 // Only logs.
 void ValidateLanguageCode(const std::string& languageCode);

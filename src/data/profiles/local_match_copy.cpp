@@ -40,15 +40,17 @@ bool BelongsTo(const MSPData::MatchProgress& copy, const MSPData::MatchProgress&
     return copy.matchid() == record.matchid() && copy.updatedat() == record.updatedat();
 }
 
-bool TakePainting(MSPData::MatchProgress& record, const MSPData::MatchProgress& copy, bool isCopyFinished) {
+bool RegionsFit(const MSPData::MatchProgress& copy, const MSPData::MatchProgress& record) {
+    return record.allregionscount() == 0 || record.allregionscount() == copy.allregionscount();
+}
+
+void TakePainting(MSPData::MatchProgress& record, const MSPData::MatchProgress& copy, bool isCopyFinished) {
     if (isCopyFinished) {
         record.set_isfinished(true);
         record.clear_coloredregions();
-        return true;
+    } else if (copy.coloredregions_size() > record.coloredregions_size()) {
+        *record.mutable_coloredregions() = copy.coloredregions();
     }
-    if (copy.coloredregions_size() <= record.coloredregions_size()) return false;
-    *record.mutable_coloredregions() = copy.coloredregions();
-    return true;
 }
 
 }  // namespace Orvane::LocalMatchCopy

@@ -16,8 +16,10 @@ void Remove(const std::string& matchID);
 
 // The same picture, in the same version.
 bool BelongsTo(const MSPData::MatchProgress& copy, const MSPData::MatchProgress& record);
+// The record's number of regions is the copy's, or is not known yet.
+bool RegionsFit(const MSPData::MatchProgress& copy, const MSPData::MatchProgress& record);
 // The record takes the copy's painting only if that is further on, since the copy may be the older of the
 // two.
-bool TakePainting(MSPData::MatchProgress& record, const MSPData::MatchProgress& copy, bool isCopyFinished);
+void TakePainting(MSPData::MatchProgress& record, const MSPData::MatchProgress& copy, bool isCopyFinished);
 
 }  // namespace Orvane::LocalMatchCopy

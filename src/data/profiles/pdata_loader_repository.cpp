@@ -50,36 +50,52 @@ void PdataLoaderRepository::ProfileFile<T>::Load() {
     const auto folder = LocalPdataFolder();
     auto loaded = std::make_shared<T>();
     if (!folder || !PdataFile::Read(*folder / fileName, *loaded)) return;
-    this->record = std::move(loaded);
+    record = std::move(loaded);
     cLog.Debug("read {0} from disk", title);
 }
 
 template <class T>
 void PdataLoaderRepository::ProfileFile<T>::Save() {
-    if (!std::exchange(this->needToSave, false) && !isWritePending) return;
-    if (!this->record) cLog.Warn("{0} pdata is not specified", title);
-    isWritePending = this->record && !SaveToDisk(*this->record, fileName, title);
+    needToSave = false;
+    if (!record) cLog.Warn("{0} pdata is not specified", title);
+    isWritePending = record && !SaveToDisk(*record, fileName, title);
 }
 
 Engine::Task<> PdataLoaderRepository::LoadAsync(Engine::CancellationToken) {
-    _gameBase.Load();
-    _shared.Load();
-    _wallet.Load();
+    TryLoadPDataProfilesFromDisk(/*gameBase=*/true, /*wallet=*/true, /*shared=*/true);
     co_return;
 }
 
 Engine::Task<> PdataLoaderRepository::SaveAsync(Engine::CancellationToken) {
     cLog.Debug("starting saving pdata...");
     const bool isWalletToSend = _wallet.needToSave && _wallet.record;
-    _gameBase.Save();
-    _shared.Save();
-    _wallet.Save();
+    if (_gameBase.IsDue()) SaveGameBasePDataToDisk();
+    if (_shared.IsDue()) SaveSharedPDataToDisk();
+    if (_wallet.IsDue()) SaveWalletPDataToDisk();
     if (isWalletToSend) _uploads.SaveWalletPDataToServer(*_wallet.record);
     co_return;
 }
 
 bool PdataLoaderRepository::HasPendingWrites() const {
     return _gameBase.isWritePending || _shared.isWritePending || _wallet.isWritePending;
+}
+
+void PdataLoaderRepository::TryLoadPDataProfilesFromDisk(bool gameBase, bool wallet, bool shared) {
+    if (gameBase) _gameBase.Load();
+    if (shared) _shared.Load();
+    if (wallet) _wallet.Load();
+}
+
+void PdataLoaderRepository::SaveGameBasePDataToDisk() {
+    _gameBase.Save();
+}
+
+void PdataLoaderRepository::SaveSharedPDataToDisk() {
+    _shared.Save();
+}
+
+void PdataLoaderRepository::SaveWalletPDataToDisk() {
+    _wallet.Save();
 }
 
 }  // namespace Orvane

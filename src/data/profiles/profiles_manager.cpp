@@ -50,9 +50,9 @@ std::shared_ptr<const MSPData::PDataGameBase> ProfilesManager::GameBasePData() c
 
 Engine::Task<> ProfilesManager::LoadAsync(Engine::CancellationToken token) {
     co_await _pdataRepo->LoadAsync(token);
-    _profilesContainer->SetPDataWallet(_pdataRepo->WalletPdata().record);
-    _profilesContainer->SetPDataGameBase(_pdataRepo->GameBasePData().record);
-    _profilesContainer->SetPDataShared(_pdataRepo->SharedPData().record);
+    _profilesContainer->SetPDataWallet(_pdataRepo->WalletPdata());
+    _profilesContainer->SetPDataGameBase(_pdataRepo->GameBasePData());
+    _profilesContainer->SetPDataShared(_pdataRepo->SharedPData());
     HandOverRecords();
 }
 
@@ -66,9 +66,9 @@ Engine::Task<> ProfilesManager::SaveAsync(Engine::CancellationToken token) {
         return true;
     };
     bool hasWork = _pdataRepo->HasPendingWrites();
-    hasWork |= flagIfChanged(ProfilesContainer::WalletProfileIdx, _pdataRepo->WalletPdata().needToSave);
-    hasWork |= flagIfChanged(ProfilesContainer::GameBaseProfileIdx, _pdataRepo->GameBasePData().needToSave);
-    hasWork |= flagIfChanged(ProfilesContainer::SharedProfileIdx, _pdataRepo->SharedPData().needToSave);
+    hasWork |= flagIfChanged(ProfilesContainer::WalletProfileIdx, _pdataRepo->NeedToSaveWalletPData());
+    hasWork |= flagIfChanged(ProfilesContainer::GameBaseProfileIdx, _pdataRepo->NeedToSaveGameBasePData());
+    hasWork |= flagIfChanged(ProfilesContainer::SharedProfileIdx, _pdataRepo->NeedToSaveSharedPData());
     if (!hasWork) co_return;
     HandOverRecords();
     co_await _pdataRepo->SaveAsync(token);
@@ -270,9 +270,9 @@ void ProfilesManager::SetRewardClaimedForPack(Id packId, bool claimed) {
 }
 
 void ProfilesManager::HandOverRecords() {
-    _pdataRepo->WalletPdata().record = _profilesContainer->WalletProfile();
-    _pdataRepo->GameBasePData().record = _profilesContainer->GameBaseProfile();
-    _pdataRepo->SharedPData().record = _profilesContainer->SharedProfile();
+    _pdataRepo->WalletPdata() = _profilesContainer->WalletProfile();
+    _pdataRepo->GameBasePData() = _profilesContainer->GameBaseProfile();
+    _pdataRepo->SharedPData() = _profilesContainer->SharedProfile();
 }
 
 // A lifetime total: starting a picture over does not lower it.

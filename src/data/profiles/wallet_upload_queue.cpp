@@ -30,7 +30,10 @@ void WalletUploadQueue::SaveWalletPDataToServer(const MSPData::PDataWallet& wall
     entry.set_profileid(MSDiru::ProfileTypeWallet);
     entry.set_version(wallet.version().dataver());
     entry.set_payload(CompressionUtils::CompressToZip(MessageToBytes(wallet)));
+    EnqueueRequest(std::move(request));
+}
 
+void WalletUploadQueue::EnqueueRequest(RequestPtr request) {
     _updateProfileRequests.push(std::move(request));
     if (!_isProcessingQueue) _tasks.Start(ProcessQueue());
 }
@@ -54,7 +57,7 @@ Engine::Task<> WalletUploadQueue::ProcessUpdateProfileRequest(RequestPtr request
     // The callback holds the only source, so a client that is torn down ends the wait.
     online->DiruService().UpdateProfileCS(
         *request, [answer = std::move(answer)](int code, const auto*) { answer.TrySetResult(code); });
-    if (co_await answered == cSuccessResCode) {
+    if (ResponseCode::IsSuccessStatusCode(co_await answered)) {
         cLog.Debug("saved wallet profile on backend");
     } else {
         cLog.Error("failed to save wallet profile on backend");

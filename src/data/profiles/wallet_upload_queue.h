@@ -23,6 +23,7 @@ public:
 private:
     using RequestPtr = std::shared_ptr<const MSDiru::UpdateProfileRequest>;
 
+    void EnqueueRequest(RequestPtr request);
     Engine::Task<> ProcessQueue();
     Engine::Task<> ProcessUpdateProfileRequest(RequestPtr request);
 

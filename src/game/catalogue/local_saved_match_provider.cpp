@@ -25,9 +25,8 @@ MatchProgressPtr LocalSavedMatchProvider::LoadLocalMatchProgress(MatchProgressPt
     MSPData::MatchProgress& record = *extMatchProgress;
     if (const auto copy = LocalMatchCopy::Read(record.matchid())) {
         record.set_spenttime(std::max(record.spenttime(), copy->spenttime()));
-        const bool regionsFit =
-            record.allregionscount() == 0 || record.allregionscount() == copy->allregionscount();
-        if (LocalMatchCopy::BelongsTo(*copy, record) && !record.isfinished() && regionsFit) {
+        if (LocalMatchCopy::BelongsTo(*copy, record) && !record.isfinished() &&
+            LocalMatchCopy::RegionsFit(*copy, record)) {
             LocalMatchCopy::TakePainting(record, *copy, copy->isfinished());
         }
     }

@@ -54,10 +54,11 @@ TEST_F(MatchRules, ALocalCopyCountsOnlyWhenItIsFurtherOn) {
         {R"({"MatchID": "fox", "ColoredRegions": [5], "AllRegionsCount": 4})", 2, false},
         {R"({"MatchID": "fox", "ColoredRegions": [3, 2, 1], "AllRegionsCount": 4})", 3, false},
         {R"({"MatchID": "fox", "ColoredRegions": [3, 2, 1, 0], "AllRegionsCount": 4})", 0, true},
-        {R"({"MatchID": "fox", "IsFinished": true})", 0, true},
+        {R"({"MatchID": "fox", "IsFinished": true, "AllRegionsCount": 4})", 0, true},
+        {R"({"MatchID": "fox", "ColoredRegions": [8, 7, 6], "AllRegionsCount": 9})", 2, false},
         {R"({"MatchID": "fox"})", 2, false},
-        {R"({"MatchID": "fox", "IsFinished": true, "UpdatedAt": 9})", 2, false},
-        {R"({"MatchID": "owl", "IsFinished": true})", 2, false},
+        {R"({"MatchID": "fox", "IsFinished": true, "AllRegionsCount": 4, "UpdatedAt": 9})", 2, false},
+        {R"({"MatchID": "owl", "IsFinished": true, "AllRegionsCount": 4})", 2, false},
         {"{ nonsense", 2, false},
     };
     for (const auto& [copy, regions, isFinished] : cases) {
@@ -71,14 +72,15 @@ TEST_F(MatchRules, ALocalCopyCountsOnlyWhenItIsFurtherOn) {
 }
 
 TEST_F(MatchRules, PaintingSurvivesAKillInsideTheScene) {
-    const auto working = Start("fox", 0);
+    PaintPicture("fox", 2, 4);  // an earlier version, whose count stays in the record
+    const auto working = Start("fox", 1);
     SavePlayerData();
     working->set_allregionscount(9);
     working->add_coloredregions(4);
     LocalMatchCopy::Write(*working);
 
     ProfilesManager& relaunched = LoadPlayerData();
-    EXPECT_TRUE(relaunched.IsMatchStarted("fox", 0));
+    EXPECT_TRUE(relaunched.IsMatchStarted("fox", 1));
     EXPECT_TRUE(MessagesEqual(*relaunched.GetMatchProgress("fox"), *working));
 }
 

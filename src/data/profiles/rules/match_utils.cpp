@@ -29,10 +29,10 @@ auto& MutableRecords(ProfilesContainer& container) {
 void MergeLocalCopy(MatchProgress& record) {
     const auto copy = LocalMatchCopy::Read(record.matchid());
     if (!copy || !LocalMatchCopy::BelongsTo(*copy, record)) return;
-    const bool isTaken = LocalMatchCopy::TakePainting(record, *copy, MatchUtilsImpl::IsPaintedInFull(*copy));
-    if (copy->allregionscount() != 0 && (isTaken || record.allregionscount() == 0)) {
-        record.set_allregionscount(copy->allregionscount());
-    }
+    // A record with nothing painted may still carry the count of the picture's previous version.
+    if (!record.coloredregions().empty() && !LocalMatchCopy::RegionsFit(*copy, record)) return;
+    LocalMatchCopy::TakePainting(record, *copy, MatchUtilsImpl::IsPaintedInFull(*copy));
+    if (copy->allregionscount() != 0) record.set_allregionscount(copy->allregionscount());
 }
 
 void StartAfresh(MatchProgress& record, int difficulty, std::int64_t updatedAt) {

@@ -1,5 +1,7 @@
 #include "game/catalogue/view_data/category_view_data.h"
 
+#include <algorithm>
+
 namespace Tindra {
 
 MatchViewDataPtr CategoryViewData::RegisterMatchDataInCache(const MatchData& matchData, MatchViewCache& cache,
@@ -25,6 +27,10 @@ void CategoryViewData::AddMatches(const std::vector<MatchData>& matches, MatchVi
 void CategoryViewData::PutFirst(MatchViewDataPtr match) {
     std::erase(_matches, match);
     _matches.insert(_matches.begin(), std::move(match));
+}
+
+void CategoryViewData::SortMatches() {
+    std::ranges::stable_sort(_matches, {}, &MatchViewData::Order);
 }
 
 }  // namespace Tindra

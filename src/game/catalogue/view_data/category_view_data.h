@@ -27,6 +27,8 @@ public:
     void AddMatches(const std::vector<MatchData>& matches, MatchViewCache& cache, const MatchInfoMaps& info);
     // Lists the picture first, and nowhere else.
     void PutFirst(MatchViewDataPtr match);
+    // By ascending order, which is the reverse of the library's.
+    void SortMatches();
     void SetManualMatches(std::vector<MatchViewDataPtr> matches) { _matches = std::move(matches); }
 
     // The list's pages may leave out finished pictures.

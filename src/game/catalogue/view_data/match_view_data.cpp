@@ -90,7 +90,7 @@ bool MatchViewData::IsFinished() const {
     return _matchProgress && MatchUtilsImpl::IsPaintedInFull(*_matchProgress);
 }
 
-float MatchViewData::GetProgress() const {
+float MatchViewData::CalcProgress() const {
     if (IsFinished()) return 1;
     if (!_matchProgress || _matchProgress->allregionscount() == 0) return 0;
     return std::min(1.0f, static_cast<float>(_matchProgress->coloredregions_size()) /
@@ -114,7 +114,7 @@ void MatchViewData::ClearDailyMarks() {
     SetDailyRewards(nullptr, nullptr);
 }
 
-bool MatchViewData::HasDailyCompletionRewards() const {
+bool MatchViewData::IsDailyRewardGotten() const {
     if (!IsMarkedAsThisDayDaily) return false;
     const int lastRewardedDay = AppStorage::Get(PlayerPrefsKeys::KeyDailyMatchWinDate, 0);
     return std::cmp_not_equal(lastRewardedDay, TimeData::ServerUnixTimeNowDays());

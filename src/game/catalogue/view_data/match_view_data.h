@@ -49,14 +49,15 @@ public:
     bool HasProgress() const { return _matchProgress != nullptr; }
     bool IsFinished() const;
     // From 0 to 1.
-    float GetProgress() const;
+    float CalcProgress() const;
+    float GetProgress() const { return CalcProgress(); }
 
     void SetDailyMarker(std::chrono::year_month_day date);
     void SetThisDayDailyMatchMarker() { IsMarkedAsThisDayDaily = true; }
     void SetDailyRewards(RewardPtr baseReward, RewardPtr adsReward);
     void ClearDailyMarks();
     // This is today's picture, and today's reward is still to be given.
-    bool HasDailyCompletionRewards() const;
+    bool HasDailyCompletionRewards() const { return IsDailyRewardGotten(); }
 
     std::string DebugString;
     float Aspect = DefaultAspect;  // width over height
@@ -76,6 +77,9 @@ public:
     RewardPtr AdsMysteryReward;
 
 private:
+    // Whether finishing the picture now gets the daily reward.
+    bool IsDailyRewardGotten() const;
+
     std::string _matchTypeID;
     std::uint32_t _order = 0;
     bool _isNew = false;

@@ -12,6 +12,7 @@
 #include "frame/analytics/analytics_values.h"
 #include "frame/analytics/spend_earn_details.h"
 #include "frame/locator/di.h"
+#include "game/catalogue/local_saved_match_provider.h"
 #include "game/catalogue/wand_state.h"
 #include "game/colouring/consumables/wand_batch.h"
 #include "game/colouring/easel/easel_controller.h"
@@ -134,6 +135,8 @@ void UIConsumableController::ApplyHintImmediately() const {
 }
 
 Task<> UIConsumableController::ApplyWandAsync() {
+    // Nothing is saved while a wand paints, so closing the game then would cost the strokes before it.
+    LocalSavedMatchProvider::SaveMatchProgressLocally(CoreController::Instance()->MatchProgress());
     {
         SetWandInProgress(true);
         const ScopeGuard over([this] { SetWandInProgress(false); });
