@@ -1,5 +1,5 @@
 # The commands a person types. The build itself is CMake's: see CMakePresets.json.
-.PHONY: help play play-online build test format lint bench clean packages
+.PHONY: help play play-online build test format lint bench screens clean packages
 BIN := build/release/bin
 
 help:
@@ -8,6 +8,7 @@ help:
 	@echo "make test         build with the sanitizers and run every test"
 	@echo "make build        put the optimised programs in $(BIN)/"
 	@echo "make bench        run the benchmarks"
+	@echo "make screens      take the README's screenshots again"
 	@echo "make format       format the sources"
 	@echo "make lint         run clang-tidy"
 	@echo "make clean        remove everything that was built"
@@ -38,6 +39,10 @@ test: packages build/sanitize/build.ninja
 
 bench: build
 	$(BIN)/tindra-bench
+
+screens: build
+	SDL_VIDEODRIVER=offscreen tests/play/run $(BIN)/tindra-drive docs/screens/screens.play build/release/screens
+	cp build/release/screens/*.png docs/screens/
 
 format: packages
 	scripts/format
