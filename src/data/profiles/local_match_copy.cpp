@@ -28,8 +28,11 @@ std::optional<MSPData::MatchProgress> Read(const std::string& matchID) {
     return copy;
 }
 
-void Write(const MSPData::MatchProgress& progress) {
-    AppStorage::Add(KeyOf(progress.matchid()), MessageToJson(progress));
+void Write(const MSPData::MatchProgress& progress, Engine::Durability durability) {
+    const std::string key = KeyOf(progress.matchid());
+    const std::string text = MessageToJson(progress);
+    durability == Engine::Durability::Synced ? AppStorage::Add(key, text)
+                                             : AppStorage::AddUnsynced(key, text);
 }
 
 void Remove(const std::string& matchID) {

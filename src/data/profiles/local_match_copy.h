@@ -5,13 +5,15 @@
 #include <string>
 
 #include "data/profiles/profile_types.h"
+#include "engine/storage/files.h"
 
 namespace Orvane::LocalMatchCopy {
 
 bool Exists(const std::string& matchID);
 // None when it is missing, empty or unreadable.
 std::optional<MSPData::MatchProgress> Read(const std::string& matchID);
-void Write(const MSPData::MatchProgress& progress);
+void Write(const MSPData::MatchProgress& progress,
+           Engine::Durability durability = Engine::Durability::Synced);
 void Remove(const std::string& matchID);
 
 // The same picture, in the same version.

@@ -59,6 +59,12 @@ void Execute(sqlite3& database, const char* sql, const auto&... values) {
     const Query query(database, sql, values...);
 }
 
+void Write(sqlite3& database, Durability durability, const char* sql, const auto&... values) {
+    Execute(database,
+            durability == Durability::Synced ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+    Execute(database, sql, values...);
+}
+
 constexpr const char* cSelect = "SELECT value FROM entries WHERE key = ?";
 constexpr const char* cReplace = "REPLACE INTO entries (key, value) VALUES (?, ?)";
 
@@ -90,8 +96,7 @@ void KeyValueStore::Open(const std::string& name) {
     sqlite3_busy_timeout(database, cBusyTimeoutMs);
     if (Query(*database, "PRAGMA quick_check(1)").Text() != "ok") throw DamagedStore("it fails its check");
     Execute(*database, "PRAGMA journal_mode = WAL");
-    Execute(*database, "PRAGMA synchronous = FULL");
-    Execute(*database, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value)");
+    Write(*database, Durability::Synced, "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY, value)");
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
@@ -108,20 +113,20 @@ std::optional<int64_t> KeyValueStore::GetInt(std::string_view key) const {
     return query.Holds(SQLITE_INTEGER) ? std::optional(query.Int()) : std::nullopt;
 }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    Execute(*_database, cReplace, key, value);
+void KeyValueStore::SetString(std::string_view key, std::string_view value, Durability durability) {
+    Write(*_database, durability, cReplace, key, value);
 }
 
 void KeyValueStore::SetInt(std::string_view key, int64_t value) {
-    Execute(*_database, cReplace, key, value);
+    Write(*_database, Durability::Synced, cReplace, key, value);
 }
 
 void KeyValueStore::Remove(std::string_view key) {
-    Execute(*_database, "DELETE FROM entries WHERE key = ?", key);
+    Write(*_database, Durability::Synced, "DELETE FROM entries WHERE key = ?", key);
 }
 
 void KeyValueStore::Clear() {
-    Execute(*_database, "DELETE FROM entries");
+    Write(*_database, Durability::Synced, "DELETE FROM entries");
 }
 
 }  // namespace Engine

@@ -1,4 +1,4 @@
-// Small texts and integers by key, in an SQLite file. Every write is on the disk when it returns.
+// Small texts and integers by key, in an SQLite file. By default a write is on the disk when it returns.
 #pragma once
 
 #include <cstdint>
@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+
+#include "engine/storage/files.h"
 
 struct sqlite3;
 
@@ -25,7 +27,8 @@ public:
     std::optional<std::string> GetString(std::string_view key) const;
     std::optional<int64_t> GetInt(std::string_view key) const;
 
-    void SetString(std::string_view key, std::string_view value);
+    // An unsynced write outlives the process, and reaches the disk with the next synced one at the latest.
+    void SetString(std::string_view key, std::string_view value, Durability durability = Durability::Synced);
     void SetInt(std::string_view key, int64_t value);
     void Remove(std::string_view key);
     void Clear();

@@ -16,6 +16,8 @@ public:
     virtual bool HasKey(const std::string& key) = 0;
     virtual std::string Get(const std::string& key, const std::string& defaultValue) = 0;
     virtual void Add(const std::string& key, const std::string& value) = 0;
+    // Does not wait for the disk: the text outlives a crash of the game, but perhaps not a power cut.
+    virtual void AddUnsynced(const std::string& key, const std::string& value) = 0;
     virtual bool Get(const std::string& key, bool defaultValue) = 0;
     virtual void Add(const std::string& key, bool value) = 0;
     virtual int Get(const std::string& key, int defaultValue) = 0;
@@ -39,6 +41,9 @@ public:
     static void Add(const std::string& key, const std::string& value) { Current()->Add(key, value); }
     static void Add(const std::string& key, bool value) { Current()->Add(key, value); }
     static void Add(const std::string& key, int value) { Current()->Add(key, value); }
+    static void AddUnsynced(const std::string& key, const std::string& value) {
+        Current()->AddUnsynced(key, value);
+    }
 
     // Without these, a literal would pass for a boolean.
     static std::string Get(const std::string& key, const char* def) { return Get(key, std::string(def)); }

@@ -48,6 +48,11 @@ void PlayerPrefsStorage::Add(const std::string& key, const std::string& value) {
     }
 }
 
+void PlayerPrefsStorage::AddUnsynced(const std::string& key, const std::string& value) {
+    if (IsCredential(key)) return WriteCredential(key, value);
+    Plain().SetString(key, value, Engine::Durability::CacheOnly);
+}
+
 bool PlayerPrefsStorage::Get(const std::string& key, bool defaultValue) {
     return Get(key, defaultValue ? 1 : 0) == 1;
 }

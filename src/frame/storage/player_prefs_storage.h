@@ -10,6 +10,7 @@ public:
     bool HasKey(const std::string& key) override;
     std::string Get(const std::string& key, const std::string& defaultValue) override;
     void Add(const std::string& key, const std::string& value) override;
+    void AddUnsynced(const std::string& key, const std::string& value) override;
     bool Get(const std::string& key, bool defaultValue) override;
     void Add(const std::string& key, bool value) override;
     int Get(const std::string& key, int defaultValue) override;

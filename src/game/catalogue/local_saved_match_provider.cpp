@@ -10,14 +10,15 @@ namespace Tindra {
 
 using namespace Orvane;
 
-void LocalSavedMatchProvider::SaveMatchProgressLocally(const MatchProgressPtr& matchProgress) {
+void LocalSavedMatchProvider::SaveMatchProgressLocally(const MatchProgressPtr& matchProgress,
+                                                       Engine::Durability durability) {
     if (!matchProgress) return;
     MSPData::MatchProgress copy = *matchProgress;
     if (!copy.isfinished()) {
         if (WandState::Current().IsWandInProgress) return;
         MatchUtilsImpl::CalculateSpentTime(copy);
     }
-    LocalMatchCopy::Write(copy);
+    LocalMatchCopy::Write(copy, durability);
 }
 
 MatchProgressPtr LocalSavedMatchProvider::LoadLocalMatchProgress(MatchProgressPtr extMatchProgress) {

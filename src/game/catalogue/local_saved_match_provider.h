@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/profiles/profile_types.h"
+#include "engine/storage/files.h"
 
 namespace Tindra {
 
@@ -11,7 +12,8 @@ namespace Tindra {
 class LocalSavedMatchProvider final {
 public:
     // An unfinished picture is stored with the current visit counted, and not at all while a wand paints.
-    static void SaveMatchProgressLocally(const Orvane::MatchProgressPtr& matchProgress);
+    static void SaveMatchProgressLocally(const Orvane::MatchProgressPtr& matchProgress,
+                                         Engine::Durability durability = Engine::Durability::Synced);
     // Brings the record up to date from the copy, in place, and returns it.
     static Orvane::MatchProgressPtr LoadLocalMatchProgress(Orvane::MatchProgressPtr extMatchProgress);
     static void DeleteLocalMatchProgress(const std::string& matchTypeID);

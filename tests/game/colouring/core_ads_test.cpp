@@ -1,4 +1,5 @@
 #include "game/shared/ad_display/ad_display_service.h"
+#include "game/shared/ui_kit/ui_fullscreen_fade.h"
 #include "support/colouring_fixture.h"
 #include "support/started_ads.h"
 
@@ -6,6 +7,7 @@ using namespace Engine;
 using namespace Orvane;
 using namespace Testing;
 using namespace Tindra;
+using testing::_;
 using testing::ElementsAre;
 
 namespace {
@@ -43,6 +45,24 @@ TEST_F(CoreAdsTest, TheBannerComesAfterASecondUnlessThePictureIsFinishedOrItIsPa
     Open("plain");
     Advance(2s);
     EXPECT_FALSE(banner.isShown);
+}
+
+TEST_F(CoreAdsTest, ReturningToTheGameShowsAnInterstitialBehindABlackoutThatThenLifts) {
+    ON_CALL(ads, IsGlobalInterstitialCooldownOver).WillByDefault(testing::Return(true));
+    AdDoneCallback done;
+    EXPECT_CALL(ads, TryShowInterstitial("inter_on_resume_core", _, _, _, false))
+        .WillOnce(testing::SaveArg<2>(&done));
+    Open();
+    for (const bool isAdReady : {false, true}) {
+        isReady.SetValue(isAdReady);
+        runtime.SetFocused(false);
+        runtime.SetFocused(true);
+        Advance(1s);
+        ASSERT_EQ(UIFullscreenFade::Instance()->IsShown(), isAdReady);
+    }
+    done(true);
+    Advance(1s);
+    EXPECT_FALSE(UIFullscreenFade::Instance()->IsShown());
 }
 
 TEST_F(CoreAdsTest, TheStopAdComesAtTheConfiguredMoment) {

@@ -97,11 +97,20 @@ TEST_F(FieldTest, APinchKeepsThePictureUnderTheFingers) {
     EXPECT_EQ(Easel().TotalFragmentsColored(), 0);
 }
 
-TEST_F(FieldTest, ANewWindowShapeGivesNewLimits) {
+TEST_F(FieldTest, ANewWindowShapeGivesNewLimitsThatKeepThePictureClearOfTheBars) {
     Screen::Current().SetSize({1200, 600});
-    StepFrames();
-    EXPECT_FLOAT_EQ(Eye().OrthographicSize(), 500 * 1.04f);
+    StepFrames(3);
     EXPECT_FALSE(Shown("Zoom out"));
+    const Rect clear = Shown("Middle")->GetTransform().WorldRect();
+    const auto isClear = [&] {
+        return clear.Contains(Eye().WorldToScreen({-500, -500})) &&
+               clear.Contains(Eye().WorldToScreen({500, 500}));
+    };
+    EXPECT_NEAR(Eye().OrthographicSize(), 500 * 1.04f * 600 / clear.Height(), 0.01f);
+    EXPECT_TRUE(isClear());
+    Bounds().ResetToSeeEverything(FieldBounds::cHeuristicCenterIndentValue);
+    Advance(1s);
+    EXPECT_LE(Eye().WorldToScreen({0, 500}).y, clear.max.y + 0.1f);
     TurnWheel(40, {600, 300});
     EXPECT_FLOAT_EQ(Eye().OrthographicSize(), 500 / 11.0f);
 }

@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/ui/theme.h"
 #include "game/catalogue/view_data/match_view_data.h"
 #include "game/colouring/overlay/chunked_foreground.h"
 #include "game/colouring/overlay/foreground_controller.h"
@@ -79,6 +80,10 @@ TEST_F(OverlayTest, AStrokeUploadsOnlyItsBlockAndOpensFromTheTap) {
     const Vec2 opposite = PlaceOf(4) + 45.0f;
     const Color32 color = Color32::From(GridColor(0));
     EXPECT_NE(renderer.Screenshot().Pixel(tapped), Color32::From(Color::White()));
+
+    EXPECT_EQ(renderer.Screenshot().Pixel(Camera::Main()->WorldToScreen({152.5f, 0})),
+              Color32::From(Theme::cPage))
+        << "the chunks' padding is not drawn";
 
     const auto uploaded = renderer.Statistics().uploadedTextureBytes;
     Pointer().Tap(tapped);

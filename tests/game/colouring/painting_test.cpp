@@ -92,6 +92,7 @@ TEST_F(PaintingTest, ACompletedColourLeavesSelectsTheNextAndSurvivesACrash) {
     EXPECT_FALSE(Shown("Color 1"));
     EXPECT_EQ(Shown("Color 2")->GetTransform().Position(), firstPlace);
 
+    ASSERT_TRUE(StepUntil([] { return ReadFile(PreviewFile()).has_value(); }, 10s));
     const Bitmap preview = DecodeImage(ReadFile(PreviewFile()).value()).value();
     EXPECT_EQ(preview.Size(), Vec2i(384));
     EXPECT_EQ(preview.Pixel({1, 200}), Color32::From(GridColor(0)));
@@ -129,8 +130,9 @@ TEST_F(PaintingTest, WithoutAutomaticColourOnlyTheLastFragmentMovesThingsOn) {
 
 TEST_F(PaintingTest, FinishingCountsTheVisitOnceAndReportsOnce) {
     int finishes = 0;
-    const auto counting = CoreController::OnMatchFinished().Subscribe([&](int) { ++finishes; });
+    const auto counting = CoreController::OnMatchFinished().Subscribe([&](int count) { finishes += count; });
     Open();
+    EXPECT_TRUE(Profiles().GetFinishedMatches().empty());
     platform.clock.Advance(100s);
     TapFragments({0, 3, 6, 1, 4, 7, 2, 5, 8});
     EXPECT_TRUE(Core().IsWinState());

@@ -12,6 +12,8 @@ namespace {
 constexpr float cDistinctShades = 3.5f;
 constexpr float cGreyChroma = 2.5f;
 constexpr int cHueSectors = 8;
+// Of the picture's width: about a fingertip's worth with the whole picture in view.
+constexpr float cRoomyRadiusShare = 0.02f;
 
 struct Swatch {
     Rgb rgb = 0;
@@ -62,6 +64,17 @@ std::pair<int, float> PlaceInPalette(const Swatch& swatch) {
     return {swatch.shade.Chroma() < cGreyChroma ? cHueSectors : sector, -swatch.shade.Lightness()};
 }
 
+// The picture opens with this colour shaded, so it should show plainly: in several roomy fragments, rather
+// than in slivers or in one expanse that looks like a background.
+float Prominence(const Swatch& swatch, const CellMap& map) {
+    const float roomy = static_cast<float>(map.cellAt.Size().x) * cRoomyRadiusShare;
+    float prominence = 0;
+    for (const int fragment : swatch.fragments) {
+        prominence += std::pow(std::min(map.cells[map.mainCells[fragment]].radius / roomy, 1.0f), 4.0f);
+    }
+    return prominence;
+}
+
 }  // namespace
 
 Swatches ChooseSwatches(const CellMap& map, std::size_t maxColors) {
@@ -70,6 +83,9 @@ Swatches ChooseSwatches(const CellMap& map, std::size_t maxColors) {
                         swatches.size() > maxColors ? std::numeric_limits<float>::max() : cDistinctShades)) {
     }
     std::ranges::sort(swatches, {}, PlaceInPalette);
+    std::ranges::rotate(swatches, std::ranges::max_element(swatches, {}, [&](const Swatch& swatch) {
+                            return Prominence(swatch, map);
+                        }));
 
     Swatches result{.colorIds = std::vector<int>(map.mainCells.size())};
     for (const Swatch& swatch : swatches) {

@@ -9,8 +9,10 @@
 namespace Tindra::Content {
 
 struct Swatches {
-    std::vector<Engine::Color> colors;  // Round the colour wheel, light to dark, and then the greys.
-    std::vector<int> colorIds;          // For each fragment.
+    // Round the colour wheel, light to dark, with the greys at its seam. The first is one that is easy to
+    // find.
+    std::vector<Engine::Color> colors;
+    std::vector<int> colorIds;  // For each fragment.
 };
 
 // Merges the colours that a player could not tell apart, and then the closest until `maxColors` are left.

@@ -140,7 +140,7 @@ Task<> UIConsumableController::ApplyWandAsync() {
     {
         SetWandInProgress(true);
         const ScopeGuard over([this] { SetWandInProgress(false); });
-        // Asked for again each frame, since resizing the window stops a zoom where it is.
+        // Asked for again each frame, since the window or the banner may change the default view.
         co_await WaitUntil([&bounds = _refs.fieldBounds] {
             bounds.ResetToSeeEverything(FieldBounds::cHeuristicCenterIndentValue);
             return bounds.InMaxOrtho();

@@ -24,9 +24,7 @@ constexpr float cMostWideMagnification = 9;
 // Of the size that just shows the whole picture.
 constexpr float cDefaultShare = 1.04f;
 constexpr float cFarthestShare = 1.34f;
-// The palette and the banner cover more of the screen than the top bar, so the picture sits this share of
-// the screen's height above the middle.
-constexpr float cDefaultLift = 0.05f;
+constexpr float cLeastClearShare = 0.25f;
 constexpr float cLookAtZoomPercent = 0.1f;
 
 }  // namespace
@@ -52,7 +50,6 @@ void FieldBounds::Setup(Vec2i textureSize) {
     Keep(_refs.pinch.OnZoomChanged.Subscribe([this](float) { OnZoomChanged(); }));
     Keep(_refs.pinch.OnZoomBecameStable.Subscribe([this] { ++_zoomCameraBecomeStable; }));
     Keep(_refs.drag.OnCameraMoveStop.Subscribe([this] { _moveActivity.Send(); }));
-    Keep(Screen::Current().OnResized.Subscribe([this] { OnWindowResized(); }));
 
     _isInitialized = true;
     _calculationFinished.Raise();
@@ -74,7 +71,9 @@ void FieldBounds::LookAt(Vec2 worldPosition) {
 }
 
 void FieldBounds::ResetToSeeEverything(float extraVerticalIndent, float extraModifier) {
-    _refs.drag.MoveTo(_defaultFraming.position + Vec2(0, extraVerticalIndent));
+    const float clearHeight = 2 * _defaultOrtho * extraModifier * _fittedRect.Height() / _fittedScreen.y;
+    const float slack = std::max(clearHeight - _refs.targetRect.WorldRect().Height(), 0.0f) / 2;
+    _refs.drag.MoveTo(_defaultFraming.position + Vec2(0, std::clamp(extraVerticalIndent, -slack, slack)));
     _refs.pinch.SetZoom(_defaultOrtho * extraModifier);
 }
 
@@ -94,21 +93,41 @@ Subscription FieldBounds::OnBoundsCalculationFinished(std::function<void()> hand
     return _calculationFinished.Subscribe(std::move(handler));
 }
 
-void FieldBounds::FitToWindow() {
-    const Rect picture = _refs.targetRect.WorldRect();
-    const float whole = std::max(picture.Height(), picture.Width() / _refs.camera.Aspect()) / 2;
-    _minOrtho = whole / (_isWide ? cMostWideMagnification : cMostMagnification);
-    _defaultOrtho = whole * cDefaultShare;
-    _defaultFraming = {picture.Center() - Vec2(0, 2 * _defaultOrtho * cDefaultLift), picture.Height() / 2};
-    _refs.pinch.Settings().minZoom = _minOrtho;
-    _refs.pinch.Settings().maxZoom = whole * cFarthestShare;
+// The default view stays the default view, and any other stays as far zoomed in as it was.
+void FieldBounds::OnLateUpdate() {
+    if (!_isInitialized || !_refs.pinch.IsEnabled()) return;
+    if (_fittedScreen == Vec2(Screen::Current().Size()) && _fittedRect == ClearRect()) return;
+
+    Transform& camera = _refs.camera.GetTransform();
+    const bool hadDefaultZoom = std::abs(_refs.pinch.Zoom() - _defaultOrtho) < 1;
+    const bool wasAtHome = hadDefaultZoom && glm::distance(camera.Position(), _defaultFraming.position) < 1;
+    const float share = _refs.pinch.Zoom() / _minOrtho;
+    FitToWindow();
+    _refs.pinch.SetZoomAtOnce(hadDefaultZoom ? _defaultOrtho : _minOrtho * share);
+    if (wasAtHome) camera.SetPosition(_defaultFraming.position);
 }
 
-// The player stays as far zoomed in as before.
-void FieldBounds::OnWindowResized() {
-    const float share = _refs.pinch.Zoom() / _defaultOrtho;
-    FitToWindow();
-    if (_refs.pinch.IsEnabled()) _refs.pinch.SetZoomAtOnce(_defaultOrtho * share);
+// A window that leaves next to nothing clear is used whole.
+Rect FieldBounds::ClearRect() const {
+    const Rect screen{Vec2(0), Vec2(Screen::Current().Size())};
+    const Rect clear = _clearArea ? _clearArea->WorldRect() : screen;
+    return clear.Height() < screen.Height() * cLeastClearShare ? screen : clear;
+}
+
+void FieldBounds::FitToWindow() {
+    _fittedScreen = Screen::Current().Size();
+    _fittedRect = ClearRect();
+    const Rect picture = _refs.targetRect.WorldRect();
+    const auto sizeThatShowsAll = [&](float heightShare) {
+        return std::max(picture.Height() / heightShare, picture.Width() / _refs.camera.Aspect()) / 2;
+    };
+    const float whole = sizeThatShowsAll(_fittedRect.Height() / _fittedScreen.y);
+    _minOrtho = sizeThatShowsAll(1) / (_isWide ? cMostWideMagnification : cMostMagnification);
+    _defaultOrtho = whole * cDefaultShare;
+    const float lift = (_fittedRect.Center().y / _fittedScreen.y - 0.5f) * 2 * _defaultOrtho;
+    _defaultFraming = {picture.Center() - Vec2(0, lift), picture.Height() / 2};
+    _refs.pinch.Settings().minZoom = _minOrtho;
+    _refs.pinch.Settings().maxZoom = whole * cFarthestShare;
 }
 
 void FieldBounds::OnZoomChanged() {

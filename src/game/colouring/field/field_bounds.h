@@ -36,7 +36,9 @@ public:
 
     explicit FieldBounds(Refs refs);
 
-    // Once, after the picture's rectangle has its size. The limits then follow the window's shape.
+    // The part of the screen that the bars and the banner leave clear. The default view fits into it.
+    void SetClearArea(const Engine::Transform& area) { _clearArea = &area; }
+    // Once, after the picture's rectangle has its size. The limits then follow the window and the clear area.
     void Setup(Engine::Vec2i textureSize);
     bool IsInitialized() const { return _isInitialized; }
 
@@ -50,6 +52,7 @@ public:
     bool InMaxOrtho() const;
 
     void LookAt(Engine::Vec2 worldPosition);
+    // The indent stops short of pushing the picture under a bar.
     void ResetToSeeEverything(float extraVerticalIndent = 0, float extraModifier = 1);
 
     // Taps, drags, pinches and the wheel.
@@ -63,11 +66,16 @@ public:
     Engine::Event<float> OnZoomRecalculated;
 
 private:
+    void OnLateUpdate() override;
+    Engine::Rect ClearRect() const;
     void FitToWindow();
-    void OnWindowResized();
     void OnZoomChanged();
 
     Refs _refs;
+    const Engine::Transform* _clearArea = nullptr;
+    // What the limits were worked out for, in pixels.
+    Engine::Vec2 _fittedScreen{0};
+    Engine::Rect _fittedRect;
     Framing _defaultFraming;
     bool _isWide = false;
     float _minOrtho = 0;

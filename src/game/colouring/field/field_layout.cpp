@@ -33,7 +33,6 @@ constexpr PinchSettings cPinch{.damping = 14};
 constexpr DragSettings cDrag{.inertia = 0.22f};
 constexpr TextStyle cNumberStyle{
     .font = Font::Bold, .align = TextAlign::Center, .wraps = false, .richText = false, .zoomable = true};
-constexpr Color cNumberColor = Lerp(Theme::cInk, Theme::cMuted, 0.35f);
 
 template <class T>
 T& InField(T& drawable, int layer) {
@@ -113,7 +112,7 @@ Object& BuildFragmentCollider(Object& parent) {
 
 Object& BuildFloatedNum(Object& parent) {
     Object& object = parent.AddChild(CorePoolFactory::cFloatedNum);
-    object.Add<FloatedNum>(object.Add<Text>(cNumberStyle, cNumberColor));
+    object.Add<FloatedNum>(object.Add<Text>(cNumberStyle, Theme::cInk));
     return object;
 }
 

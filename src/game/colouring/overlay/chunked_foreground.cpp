@@ -40,9 +40,7 @@ void ChunkedForeground::ResetImage() {
 
     for (const PixelRect& area : _settings.ChunkAreas()) {
         ForegroundChunk& chunk = CorePoolFactory::GetForegroundChunk(_root);
-        chunk.Show(GenerateTexture(area.size), area);
-        chunk.GetTransform().SetSize(area.size);
-        chunk.GetTransform().SetLocalPosition(Vec2(area.position) + Vec2(area.size - _settings.size) / 2.0f);
+        chunk.Show(GenerateTexture(area.size), area, _settings.size);
         _chunks.push_back(&chunk);
     }
     cLog.Debug("Foreground texture generation took {0} ms", (Time::Real() - started) / 1.0ms);

@@ -14,10 +14,8 @@ public:
     const Engine::PixelRect& Area() const { return _area; }
     const Engine::TexturePtr& GetTexture() const { return _image.GetTexture(); }
 
-    void Show(Engine::TexturePtr texture, const Engine::PixelRect& area) {
-        _image.SetTexture(std::move(texture));
-        _area = area;
-    }
+    // Only what lies within the picture is drawn, or the padding would show as a white rim around it.
+    void Show(Engine::TexturePtr texture, const Engine::PixelRect& area, Engine::Vec2i pictureSize);
 
     void OnDespawned() override { _image.SetTexture(nullptr); }
 

@@ -1,9 +1,12 @@
 #include "game/colouring/scene/camera_frame_saver.h"
 
+#include <mutex>
+
 #include "engine/log/logger.h"
 #include "engine/render/camera.h"
 #include "engine/render/image_codec.h"
 #include "engine/scene/transform.h"
+#include "engine/tasks/background.h"
 #include "frame/storage/io_utils.h"
 #include "game/catalogue/view_data/match_view_data.h"
 #include "game/colouring/field/field_bounds.h"
@@ -33,12 +36,43 @@ int HeightFor(int width, float aspect) {
 
 }  // namespace
 
+// Used from any thread. A capture that a later one has overtaken is dropped.
+class CameraFrameSaver::PreviewWriter final {
+public:
+    void Write(int capture, const std::filesystem::path& path, const Bitmap& pixels) {
+        std::string png;
+        try {
+            png = EncodePng(pixels);
+        } catch (const std::exception& error) {
+            return cLog.Error("An error occurred while encoding or saving the texture: {0}", error.what());
+        }
+        if (png.empty()) return cLog.Error("Failed to encode texture to PNG.");
+
+        const std::scoped_lock lock(_mutex);
+        if (capture < _latest) return;
+        _latest = capture;
+        try {
+            Orvane::IOUtils::WriteBinaryFile(path, png, Durability::CacheOnly);
+            cLog.Info("Image successfully saved to {0}.", path.string());
+        } catch (const std::exception& error) {
+            cLog.Error(error, "Failed to save screenshot.");
+        }
+    }
+
+private:
+    std::mutex _mutex;
+    int _latest = 0;
+};
+
+CameraFrameSaver::CameraFrameSaver(const FieldBounds& fieldBounds, Camera& camera)
+    : _fieldBounds(fieldBounds), _camera(camera), _writer(std::make_shared<PreviewWriter>()) {}
+
 void CameraFrameSaver::Construct(std::string matchId, std::int64_t version) {
     _matchId = std::move(matchId);
     _version = version;
 }
 
-TexturePtr CameraFrameSaver::CaptureCamera(const MatchViewData& matchViewData) {
+TexturePtr CameraFrameSaver::CaptureCamera(const MatchViewData& matchViewData, Saving saving) {
     const int width = PreviewWidth();
     const Vec2i renderSize{width, HeightFor(width, matchViewData.Aspect)};
     const int height = std::min(HeightFor(width, matchViewData.PreviewAspect), renderSize.y);
@@ -46,7 +80,7 @@ TexturePtr CameraFrameSaver::CaptureCamera(const MatchViewData& matchViewData) {
                                    matchViewData.Aspect / matchViewData.PreviewAspect;
 
     Bitmap pixels = Render(orthographicSize, renderSize, height);
-    SaveToFile(pixels);
+    Start(SaveToFile(pixels, saving));
     return StoreInReusableTexture(std::move(pixels));
 }
 
@@ -93,25 +127,16 @@ const TexturePtr& CameraFrameSaver::StoreInReusableTexture(Bitmap pixels) {
     return _reusableTexture;
 }
 
-void CameraFrameSaver::SaveToFile(const Bitmap& pixels) const {
+Task<> CameraFrameSaver::SaveToFile(Bitmap pixels, Saving saving) {
     const std::filesystem::path path =
         _matchId.empty() ? "" : PreviewRequester::ColoredFile(_matchId, _version);
-    if (path.empty()) return cLog.Error("Invalid matchId provided to SaveTextureToFile.");
+    if (path.empty()) co_return cLog.Error("Invalid matchId provided to SaveTextureToFile.");
 
-    std::string png;
-    try {
-        png = EncodePng(pixels);
-    } catch (const std::exception& error) {
-        return cLog.Error("An error occurred while encoding or saving the texture: {0}", error.what());
-    }
-    if (png.empty()) return cLog.Error("Failed to encode texture to PNG.");
-
-    try {
-        Orvane::IOUtils::WriteBinaryFile(path, png, Durability::CacheOnly);
-        cLog.Info("Image successfully saved to {0}.", path.string());
-    } catch (const std::exception& error) {
-        cLog.Error(error, "Failed to save screenshot.");
-    }
+    auto write = [writer = _writer, capture = ++_captureCount, path, pixels = std::move(pixels)] {
+        writer->Write(capture, path, pixels);
+    };
+    if (saving == Saving::AtOnce) co_return write();
+    co_await RunInBackground(std::move(write));
 }
 
 }  // namespace Tindra

@@ -18,14 +18,15 @@ class MatchViewData;
 // A capture's texture is written over by the next of the same size, so whoever keeps one copies it.
 class CameraFrameSaver final : public Engine::Component {
 public:
-    CameraFrameSaver(const FieldBounds& fieldBounds, Engine::Camera& camera)
-        : _fieldBounds(fieldBounds), _camera(camera) {}
+    enum class Saving { AtOnce, InBackground };
+
+    CameraFrameSaver(const FieldBounds& fieldBounds, Engine::Camera& camera);
 
     // Names the preview's file.
     void Construct(std::string matchId, std::int64_t version);
 
     // The preview, in the picture's preview aspect. It is also saved where the library looks for it.
-    Engine::TexturePtr CaptureCamera(const MatchViewData& matchViewData);
+    Engine::TexturePtr CaptureCamera(const MatchViewData& matchViewData, Saving saving = Saving::AtOnce);
     // The whole picture, and no file.
     Engine::TexturePtr CaptureCamera(const MatchViewData& matchViewData, int targetSizeWidth);
 
@@ -34,14 +35,18 @@ public:
     static Engine::TexturePtr CropTexture(const Engine::Texture& source, int topOffset, int bottomOffset);
 
 private:
+    class PreviewWriter;
+
     Engine::Bitmap Render(float orthographicSize, Engine::Vec2i renderSize, int readHeight);
     const Engine::TexturePtr& StoreInReusableTexture(Engine::Bitmap pixels);
-    void SaveToFile(const Engine::Bitmap& pixels) const;
+    Engine::Task<> SaveToFile(Engine::Bitmap pixels, Saving saving);
 
     const FieldBounds& _fieldBounds;
     Engine::Camera& _camera;
     std::string _matchId;
     std::int64_t _version = 0;
+    std::shared_ptr<PreviewWriter> _writer;
+    int _captureCount = 0;
     Engine::TexturePtr _reusableRenderTexture;
     Engine::TexturePtr _reusableTexture;
 };

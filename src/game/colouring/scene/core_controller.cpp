@@ -277,12 +277,14 @@ void CoreController::OnNextColorAutoSelection() {
     }
 }
 
+// The player is in mid-stroke, so nothing here waits for the disk, which a busy device may hold for long.
 void CoreController::SaveAfterCompletedColor() {
     if (!WandState::Current().IsWandInProgress) {
-        SceneTransition::Instance()->SetPreviewRaw2(_refs.cameraPreviewSaver.CaptureCamera(*_viewData));
+        SceneTransition::Instance()->SetPreviewRaw2(
+            _refs.cameraPreviewSaver.CaptureCamera(*_viewData, CameraFrameSaver::Saving::InBackground));
     }
     if (IsAutoSelectionAllowed()) HapticController::TriggerForColorGroupCompletion();
-    LocalSavedMatchProvider::SaveMatchProgressLocally(MatchProgress());
+    LocalSavedMatchProvider::SaveMatchProgressLocally(MatchProgress(), Durability::CacheOnly);
 }
 
 void CoreController::FinishPicture() {
@@ -298,8 +300,10 @@ void CoreController::FinishPicture() {
         LocalSavedMatchProvider::SaveMatchProgressLocally(MatchProgress());
         CoreNavigation::SetCompleteMatchPayloads();
         SendLevelEndToAnalytics();
-        State().matchFinished.Raise(
-            static_cast<int>(DI::Get<IProfilesManager>()->GetFinishedMatches().size()));
+        // The count takes this picture from the local copy, which only a fresh cache reads.
+        auto* profiles = DI::Get<IProfilesManager>();
+        profiles->ResetMatchStartedCache();
+        State().matchFinished.Raise(static_cast<int>(profiles->GetFinishedMatches().size()));
     }
     _refs.offers.EndAdBreaks();
     _ads.HideBanner();

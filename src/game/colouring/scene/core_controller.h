@@ -54,7 +54,7 @@ public:
     static const Engine::Event<const ColorGroup&>& OnColorSelectRequested();
     // A colour is complete, or the first one is wanted.
     static const Engine::Event<>& OnNextColorAutoSelectionRequested();
-    // For the first time. With the number of finished pictures in the player data, which lacks this one yet.
+    // For the first time. With the number of finished pictures, this one included.
     static const Engine::Event<int>& OnMatchFinished();
     static const Engine::Event<EaselController&>& OnWinStateRequest();
 

@@ -4,6 +4,7 @@
 #include "frame/app/app_settings.h"
 #include "game/colouring/completion/completion_layout.h"
 #include "game/colouring/consumables/consumables_layout.h"
+#include "game/colouring/field/field_bounds.h"
 #include "game/colouring/field/field_layout.h"
 #include "game/colouring/loading/complete_match_feature.h"
 #include "game/colouring/loading/core_game_feature.h"
@@ -36,6 +37,7 @@ void BuildCoreScene(Object& root) {
     const FieldParts field = BuildField(root);
     const SceneUi ui = BuildSceneUi(root);
     const CoreHudParts hud = BuildCoreHud(ui.content, field);
+    field.bounds.SetClearArea(hud.middle.GetTransform());
     const ProgressParts progress = BuildProgressBar(hud.topCenter);
     const OfferParts offers = BuildOffers(hud.middle);
     UIConsumableController& consumables = BuildConsumables(hud, field);

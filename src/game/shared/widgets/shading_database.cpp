@@ -47,7 +47,8 @@ ShadingData MakeShading(float (*pattern)(Vec2), const Color& mark, const Color& 
 
 ShadingDatabaseSO::ShadingDatabaseSO()
     : shadingsData{
-          MakeShading(Checks, Lerp(Theme::cMuted, Theme::cLine, 0.45f), Theme::cLine),
+          MakeShading(Checks, Lerp(Theme::cMuted, Theme::cLine, 0.15f),
+                      Lerp(Theme::cMuted, Theme::cLine, 0.72f)),
           MakeShading(Stripes, Lerp(Theme::cAccent, Theme::cLightAccent, 0.6f), Theme::cSoftAccent),
           MakeShading(Dots, Theme::cRose, Lerp(Theme::cRose, Theme::cCard, 0.8f)),
           MakeShading(Solid, Lerp(Theme::cMuted, Theme::cLine, 0.3f), Theme::cLine),
