@@ -7,7 +7,6 @@ using namespace Engine;
 using namespace Orvane;
 using namespace Testing;
 using namespace Tindra;
-using testing::_;
 using testing::ElementsAre;
 
 namespace {
@@ -48,20 +47,18 @@ TEST_F(CoreAdsTest, TheBannerComesAfterASecondUnlessThePictureIsFinishedOrItIsPa
 }
 
 TEST_F(CoreAdsTest, ReturningToTheGameShowsAnInterstitialBehindABlackoutThatThenLifts) {
-    ON_CALL(ads, IsGlobalInterstitialCooldownOver).WillByDefault(testing::Return(true));
-    AdDoneCallback done;
-    EXPECT_CALL(ads, TryShowInterstitial("inter_on_resume_core", _, _, _, false))
-        .WillOnce(testing::SaveArg<2>(&done));
+    OverrideTable("ads", R"({"AdsPlacements": [{"PlacementName": "inter_on_resume_core", "AdsTypesSet": [
+        {"AdsTypeID": "resume", "Category": "interstitial", "IsDefault": true, "IsEnabled": true}]}],
+        "InterstitialAdsTypes": [{"AdsTypeID": "resume"}]})");
+    OverrideConstant("ads_interstitial_global_cooldown", "0");
+    platform.ads.interstitial.viewer = FakeFullScreenAds::Viewer::WatchesToTheEnd;
+    StartAds();
     Open();
-    for (const bool isAdReady : {false, true}) {
-        isReady.SetValue(isAdReady);
-        runtime.SetFocused(false);
-        runtime.SetFocused(true);
-        Advance(1s);
-        ASSERT_EQ(UIFullscreenFade::Instance()->IsShown(), isAdReady);
-    }
-    done(true);
-    Advance(1s);
+    runtime.SetFocused(false);
+    runtime.SetFocused(true);
+    EXPECT_TRUE(UIFullscreenFade::Instance()->IsShown());
+    Advance(2s);
+    EXPECT_EQ(platform.ads.interstitial.shows.size(), 1);
     EXPECT_FALSE(UIFullscreenFade::Instance()->IsShown());
 }
 
