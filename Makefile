@@ -1,11 +1,12 @@
 # The commands a person types. The build itself is CMake's: see CMakePresets.json.
-.PHONY: help play play-online build test format lint bench screens clean packages
+.PHONY: help play play-online build test test-threads format lint bench screens clean packages
 BIN := build/release/bin
 
 help:
 	@echo "make play         install what is missing, build and open the game"
 	@echo "make play-online  the same, against a local server that runs as long as the game"
 	@echo "make test         build with the sanitizers and run every test"
+	@echo "make test-threads run the online tests under the thread sanitizer"
 	@echo "make build        put the optimised programs in $(BIN)/"
 	@echo "make bench        run the benchmarks"
 	@echo "make screens      take the README's screenshots again"
@@ -36,6 +37,10 @@ test: packages build/sanitize/build.ninja
 	cmake --build --preset sanitize
 	@ctest --preset sanitize -j $$(nproc) || \
 	    { echo "Tests failed. Repeat just those with: ctest --preset sanitize --rerun-failed"; exit 1; }
+
+test-threads: packages build/threads/build.ninja
+	cmake --build --preset threads
+	build/threads/bin/online_tests --gtest_brief=1
 
 bench: build
 	$(BIN)/tindra-bench

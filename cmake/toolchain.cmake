@@ -1,4 +1,4 @@
-# The compiler, its flags and the two kinds of build: Release and Sanitize.
+# The compiler, its flags and the kinds of build: Release, Sanitize and Threads.
 
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     message(FATAL_ERROR "Tindra needs clang: g++ 12 miscompiles temporaries inside co_await. "
@@ -24,6 +24,11 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
                         -fno-sanitize-recover=all)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=address,undefined)
+elseif(CMAKE_BUILD_TYPE STREQUAL "Threads")
+    # The thread sanitizer cannot share a program with the address sanitizer.
+    set(TINDRA_SANITIZE ON)
+    add_compile_options(-gline-tables-only -fsanitize=thread)
+    add_link_options(-fsanitize=thread)
 endif()
 
 find_program(CCACHE ccache)

@@ -148,7 +148,9 @@ TEST_F(StartUpTest, AnImpressionIsStoredAtOnceAndSentUntilTheServerTakesIt) {
     ads.TryShowInterstitial("interstitial_start_match", AlwaysShowAd, {},
                             GameConfigsAccessor::Instance()->ConfigInterstitialAdsTypes(), true);
     StepFrames(2);
-    ASSERT_THAT(stored(), HasSubstr("paying_network"));
+    const Platform::Preferences afterAKill(platform->folders.data / "preferences.db");
+    ASSERT_THAT(afterAKill.GetString(PlayerPrefsKeys::KeyAdsInterstitial).value_or(""),
+                HasSubstr("paying_network"));
     Quit();
     server.Stop();
     server.Start();

@@ -216,7 +216,7 @@ void LocalPushNotificationsManager::HandQueueToPlatform() {
         return !each.Scheduled && !each.IsRepeated && each.DeliveryTime - now < MinimumNotificationTime;
     });
 
-    const bool numbersBadges = _autoBadging && std::ranges::all_of(_pending, [](const auto& each) {
+    const bool numbersBadges = AutoBadging() && std::ranges::all_of(_pending, [](const auto& each) {
                                    return each.Notification.BadgeNumber == 0;
                                });
     if (numbersBadges) {

@@ -34,6 +34,8 @@ public:
                                            bool autoBadging = true)
         : _mode(mode), _autoBadging(autoBadging) {}
 
+    OperatingMode Mode() const { return _mode; }
+    bool AutoBadging() const { return _autoBadging; }
     bool Initialized() const { return _platform.has_value(); }
     const std::vector<PendingNotification>& PendingNotifications() const { return _pending; }
     // Before Initialize, in place of the default file.
@@ -69,7 +71,7 @@ private:
     void OnFocusChanged(bool hasFocus) override;
     void OnDestroy() override;
 
-    bool Has(OperatingMode flag) const { return (static_cast<int>(_mode) & static_cast<int>(flag)) != 0; }
+    bool Has(OperatingMode flag) const { return (static_cast<int>(Mode()) & static_cast<int>(flag)) != 0; }
     void RequireInitialized() const;
     std::vector<PendingNotification>::iterator FindPending(std::optional<int> id);
 

@@ -46,6 +46,10 @@ void Shipper::Ship(OnlineLoggingEvent event, const ShipperOptions& options) {
         return Log(options.Debug, "Queue is overflowed, skip log. Queue size - [{0}]", _queue.size());
     _queue.push_back(std::move(event));
     Log(options.Debug, "Added log message. Queue size - [{0}]", _queue.size());
+    SendLogsIfBufferIsFull(options);
+}
+
+void Shipper::SendLogsIfBufferIsFull(const ShipperOptions& options) {
     if (_queue.size() < options.BufferSize) return;
     Log(options.Debug, "Buffer is full. Sending logs.");
     SendLogs(options);

@@ -36,7 +36,8 @@ public:
 
 private:
     void SendIfAny(const ShipperOptions& options, const char* reason);
-    // With the lock held.
+    // These two with the lock held.
+    void SendLogsIfBufferIsFull(const ShipperOptions& options);
     void SendLogs(const ShipperOptions& options);
 
     const std::filesystem::path _tempFilePath;
