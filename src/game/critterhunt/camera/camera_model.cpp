@@ -39,7 +39,7 @@ Task<> CameraModel::MoveToPositionWithDurationAsync(Vec2 position, Seconds durat
 
 Task<> CameraModel::FollowCameraAsync() {
     co_await WaitUntil([this] { return Behavior() != nullptr; });
-    _maxZoom = _behavior->MaxZoom();
+    SetMaxZoom(_behavior->MaxZoom());
 
     Subscriptions settings;
     const auto push = [&](const Value& value, void (CameraBehavior::*set)(float)) {

@@ -28,6 +28,7 @@ public:
     virtual Value& DragInertia() = 0;
     // 0 until the scope has started.
     virtual float MaxZoom() const = 0;
+    virtual void SetMaxZoom(float zoom) = 0;
 
     virtual void InitializeCamera(Engine::Vec2 levelSize) = 0;
     virtual Engine::Task<> ZoomOutToMaxAsync() = 0;
@@ -47,6 +48,7 @@ public:
     Value& DragDamping() override { return _dragDamping; }
     Value& DragInertia() override { return _dragInertia; }
     float MaxZoom() const override { return _maxZoom; }
+    void SetMaxZoom(float zoom) override { _maxZoom = zoom; }
 
     void InitializeCamera(Engine::Vec2 levelSize) override;
     Engine::Task<> ZoomOutToMaxAsync() override;

@@ -30,12 +30,13 @@ public:
     explicit GameplayHud(Refs refs);
 
     void Construct(ILevelManager& levelManager, Engine::MessageBroker& broker);
-    void InitializePlayerProgressWidget();
-    void InitializeBoosters();
+    void Initialize();
     void MoveToMeta();
 
 private:
     void Inject(Engine::Resolver& resolver) override;
+    void InitializePlayerProgressWidget();
+    void InitializeBoosters();
 
     Refs _refs;
     ILevelManager* _levelManager = nullptr;

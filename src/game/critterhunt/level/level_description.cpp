@@ -30,6 +30,7 @@ std::vector<PlacedPicture> ReadPictures(const nlohmann::json& list) {
 
 LevelDescription LevelDescription::FromJson(std::string_view text) {
     const auto json = nlohmann::json::parse(text);
+    if (json.at("ground").empty()) throw std::runtime_error("The level has no ground");
     return {.surround = Color::Parse(json.value("surround", "")).value_or(Theme::cPage),
             .ground = ReadPictures(json.at("ground")),
             .pets = ReadPictures(json.at("pets")),

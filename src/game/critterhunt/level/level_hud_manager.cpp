@@ -16,8 +16,7 @@ void LevelHudManager::ReleaseLevelHud() {
 
 Task<> LevelHudManager::CreateLevelHudAsync(CancellationToken token) {
     _hud = co_await _uiManager.ShowScreenAsync<GameplayHud>(token);
-    _hud->InitializePlayerProgressWidget();
-    _hud->InitializeBoosters();
+    _hud->Initialize();
 }
 
 void LevelHudManager::Dispose() {

@@ -24,6 +24,9 @@ struct CritterHuntHeaderSettings {
 
 class CritterHuntHeader final : public Engine::Component {
 public:
+    // The child that is the card's coloured ground.
+    static constexpr const char* cFaceName = "Face";
+
     struct Refs {
         Engine::Object& activeState;
         Engine::Button& startButton;

@@ -11,11 +11,11 @@ using namespace Engine;
 using namespace Orvane;
 
 constexpr Gradient cMeadow{Lerp(Theme::cGreen, Theme::cAccent, 0.45f), -15};
-constexpr Padding cContentMargin{Theme::cCardPadding, Theme::cGap + 2, Theme::cGap, Theme::cGap + 2};
+constexpr Padding cContentMargin{Theme::cCardPadding, Theme::cGap + 2, Theme::cGap, Theme::cGap - 2};
 constexpr float cTimerHeight = 26;
 constexpr float cTimerIconSize = 16;
 constexpr float cPawSize = 20;
-constexpr float cCheckSize = 56;
+constexpr float cCheckSize = 48;
 constexpr float cPointerSize = 12;
 // Clear of the count on the bar below.
 constexpr Vec2 cTooltipTip{52, -Theme::cSmallGap};
@@ -59,9 +59,9 @@ TextTooltip& BuildTextTooltip(Object& parent) {
 }
 
 CritterHuntHeader& BuildCritterHuntHeader(Object& parent, CritterHuntHeaderSettings settings) {
-    Object& card = Panel(parent, "Daily task",
-                         {.color = Theme::cGreen, .gradient = cMeadow, .corners = Theme::cCardCorners})
-                       .GetObject();
+    Object& card = parent.AddChild("Daily task");
+    Stretch(Panel(card, CritterHuntHeader::cFaceName,
+                  {.color = Theme::cGreen, .gradient = cMeadow, .corners = Theme::cCardCorners}));
 
     Object& active = BuildState(card, "Active", "hog_header_title");
     Text& description =

@@ -20,6 +20,20 @@ constexpr float cHeaderHeight = cTopHeaderHeight + cMargin + cTaskHeight + cCard
 // both bars.
 constexpr float cCollapsedHeight = CritterHuntScrollData::cHeight + Theme::cSmallGap;
 
+// Shortens a card's face as the header rises, so that it keeps its round corners below the screen's top bar.
+class FaceShortener final : public Component {
+public:
+    explicit FaceShortener(const MetaScrollHeader& header) : _header(header) {}
+
+private:
+    void OnLateUpdate() override {
+        const float risen = _header.GetTransform().AnchoredPosition().y;
+        GetTransform().SetOffsets({0, 0}, {0, -std::max(risen - cMargin, 0.0f)});
+    }
+
+    const MetaScrollHeader& _header;
+};
+
 HogLevelsProgressBar& BuildChest(Object& parent) {
     Object& row =
         Pill(parent, "Chest",
@@ -47,6 +61,7 @@ Object& BuildCritterHuntTab(Object& parent) {
     // Last, since its tooltip hangs over the chest.
     auto& task = BuildCritterHuntHeader(header.GetObject(), {.animate = true});
     Dock(WithHeight(task, cTaskHeight), Edge::Top, {side, cTopHeaderHeight + cMargin});
+    task.GetObject().FindChild(CritterHuntHeader::cFaceName)->Add<FaceShortener>(header);
 
     auto& list = tab.Add<CritterHuntScrollController>(CritterHuntScrollController::Refs{
         .page = page, .scrollHeader = header, .critterHuntHeader = task, .levelsProgressBar = chest});

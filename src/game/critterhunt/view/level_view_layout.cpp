@@ -1,6 +1,5 @@
 #include "game/critterhunt/view/level_view_layout.h"
 
-#include "engine/render/camera.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/text/icons.h"
 #include "engine/ui/theme.h"
@@ -10,6 +9,7 @@
 #include "game/critterhunt/view/click_radius_adjuster.h"
 #include "game/critterhunt/view/hidden_item_view.h"
 #include "game/critterhunt/view/hidden_items_view_controller.h"
+#include "game/critterhunt/view/level_frame.h"
 #include "game/critterhunt/view/miss_click_sender.h"
 #include "game/critterhunt/view/round_mark.h"
 #include "game/critterhunt/view/world_orders.h"
@@ -117,23 +117,22 @@ void AddPet(Object& pets, const PlacedPicture& picture, const LevelTextures& tex
                              .foundColor = cFoundTint});
 }
 
-void AddGround(Object& level, const std::vector<PlacedPicture>& pictures, const LevelTextures& textures) {
+// The first picture is the land itself. Beyond it lies the frame, where a tap is no miss.
+void AddGround(Object& level, const LevelDescription& description, const LevelTextures& textures) {
     Object& ground = level.AddChild("Ground");
-    Rect extent;
-    for (const PlacedPicture& picture : pictures) {
+    for (const PlacedPicture& picture : description.ground)
         AddPicture(ground, picture, textures, WorldOrders::cGround);
-        extent = extent.Union(picture.area);
-    }
-    ground.Add<BoxCollider>(extent).SetSortOrder(WorldOrders::cGround);
+    const Rect land = description.ground.front().area;
+    ground.Add<BoxCollider>(land).SetSortOrder(WorldOrders::cGround);
     ground.Add<MissClickSender>();
+    ground.Add<LevelFrame>(land, description.surround);
 }
 
 }  // namespace
 
 Object& BuildLevelView(std::string name, const LevelDescription& description, const LevelTextures& textures) {
-    if (Camera* camera = Camera::Main()) camera->SetBackground(description.surround);
     Object& level = Object::Create(std::move(name));
-    AddGround(level, description.ground, textures);
+    AddGround(level, description, textures);
 
     Object& pets = level.AddChild("Pets");
     const Sprite tick = MakeIconSprite("check", cIconPixels);

@@ -12,8 +12,7 @@ namespace Tindra {
 // By catalogue key.
 using LevelTextures = std::map<std::string, Engine::TexturePtr>;
 
-// At the top of the scene, ready to be injected. It also gives the main camera the level's surrounding
-// colour.
+// At the top of the scene, ready to be injected.
 Engine::Object& BuildLevelView(std::string name, const LevelDescription& description,
                                const LevelTextures& textures);
 

@@ -7,6 +7,7 @@ namespace Tindra::WorldOrders {
 constexpr int cGround = -70;
 constexpr int cHiddenPets = -60;
 constexpr int cCover = -50;
+constexpr int cFrame = -45;
 constexpr int cRings = -40;
 constexpr int cFoundPets = -30;
 constexpr int cEffects = -20;

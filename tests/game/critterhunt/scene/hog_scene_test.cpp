@@ -101,6 +101,28 @@ TEST_F(HogSceneTest, LeavingCountsOnceAndNotDuringASceneChange) {
     EXPECT_TRUE(Pet(0).FindChild("Found")->IsActive());
 }
 
+TEST_F(HogSceneTest, TheBackKeyLeavesOnlyWhenTheButtonCouldBeTapped) {
+    Play(1, R"({"MissedClicks": 1})");
+    const auto isLeftByBack = [] {
+        PressBack();
+        Advance(0.1s);
+        return !Service<ILevelManager>().CanReturnToMeta();
+    };
+
+    Service<IUIInputSystem>().BlockAllClicksExcept(Pet(0));
+    EXPECT_FALSE(isLeftByBack());
+    Service<IUIInputSystem>().UnblockAllClicks();
+
+    TapWorld(cEmptyGround);
+    TapWorld(cEmptyGround);
+    Advance(1s);
+    EXPECT_FALSE(isLeftByBack());
+
+    TapShown("Restart");
+    Advance(3s);
+    EXPECT_TRUE(isLeftByBack());
+}
+
 TEST_F(HogSceneTest, ALevelThatCannotBePlayedLeadsBackToTheMainScreen) {
     Launch();
     const char* key = PayloadKeys::cLevelId;
