@@ -47,10 +47,10 @@ Object& AddHighlight(Object& pet, float radius) {
     Object& highlight = pet.AddChild("Highlight");
     highlight.SetActive(false);
     Object& ring = highlight.AddChild("Ring");
-    ring.Add<RoundMark>(RoundMarkStyle{.radius = radius * 1.3f, .rimWidth = radius * 0.22f},
+    ring.Add<RoundMark>(RoundMarkStyle{.radius = radius * 1.45f, .rimWidth = radius * 0.34f},
                         WorldOrders::cRings);
     ring.Add<RoundMark>(
-        RoundMarkStyle{.radius = radius * 1.25f, .rimColor = Theme::cGold, .rimWidth = radius * 0.12f},
+        RoundMarkStyle{.radius = radius * 1.38f, .rimColor = Theme::cAccent, .rimWidth = radius * 0.2f},
         WorldOrders::cRings);
     ring.Add<TransformScaleAnimation>(
         ring.GetTransform(),
