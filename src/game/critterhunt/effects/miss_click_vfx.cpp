@@ -13,7 +13,11 @@ void MissClickVfx::PlayAnimation() {
     _mark.SetAlpha(_fade.startValue);
     _tween = Tween::Custom(*this, _fade.startValue, _fade.endValue, _fade.settings,
                            [this](float alpha) { _mark.SetAlpha(alpha); });
-    _tween.OnComplete(*this, [this] { HogPoolFactory::DeSpawn(GetObject()); });
+    _tween.OnComplete(*this, [this] { OnCompleteAnimation(); });
+}
+
+void MissClickVfx::OnCompleteAnimation() {
+    HogPoolFactory::DeSpawn(GetObject());
 }
 
 }  // namespace Tindra

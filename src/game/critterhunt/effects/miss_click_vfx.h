@@ -15,6 +15,8 @@ public:
     void PlayAnimation();
 
 private:
+    void OnCompleteAnimation();
+
     RoundMark& _mark;
     Orvane::TweenValues<float> _fade;
     Engine::Tween _tween;

@@ -29,7 +29,11 @@ void RewardLabelItem::PlayRewardAnimation() {
     _sequence = Sequence::Create(*this)
                     .Group(Tween::Scale(face, 1, {cPopDuration, Ease::OutBack}))
                     .Group(Tween::Alpha(_refs.group, {alpha.startValue, alpha.endValue}, alpha.settings));
-    _sequence.OnComplete(*this, [this] { HogPoolFactory::DeSpawn(GetObject()); });
+    _sequence.OnComplete(*this, [this] { OnCompleteAnimation(); });
+}
+
+void RewardLabelItem::OnCompleteAnimation() {
+    HogPoolFactory::DeSpawn(GetObject());
 }
 
 }  // namespace Tindra

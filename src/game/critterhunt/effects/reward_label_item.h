@@ -26,6 +26,8 @@ public:
     void PlayRewardAnimation();
 
 private:
+    void OnCompleteAnimation();
+
     Refs _refs;
     Engine::Sequence _sequence;
 };

@@ -18,20 +18,18 @@ constexpr double cThresholdStep = 0.1;
 
 void DailyTaskAnalyticsTracker::SubscribeToNewDailyInitialized() {
     if (!GameConfigsAccessor::Instance()->IsHogEnabled()) return;
-    _taskStarted = _dailyManager.OnNewDailyInitialized().Subscribe(OrvaneAnalytics::HogDailyTaskStart);
+    _taskStarted = _dailyManager.OnNewDailyInitialized().Subscribe(SendTaskStart);
 }
 
 void DailyTaskAnalyticsTracker::Initialize() {
     _subscriptions.Clear();
     if (!GameConfigsAccessor::Instance()->IsHogEnabled()) return;
-    _subscriptions += _dailyManager.OnDailyUpdated().Subscribe([this](const auto&) { Initialize(); });
+    _subscriptions += _dailyManager.OnDailyUpdated().Subscribe([this](const auto&) { OnModelChanged(); });
 
     const HogDailyModelPtr model = _dailyManager.HogDailyModel();
     if (!model->IsFinished.Value()) {
-        _subscriptions += model->CurrentItemsCount.OnChanged().Subscribe([this](int value) {
-            SendTaskComplete();
-            SendTaskProgress(value);
-        });
+        _subscriptions += model->CurrentItemsCount.OnChanged().Subscribe(
+            [this](int value) { OnTaskCurrentItemsChanged(value); });
         _subscriptions +=
             model->IsFinished.Subscribe([this](bool received) { SendOnRewardReceived(received); });
     }
@@ -41,6 +39,15 @@ void DailyTaskAnalyticsTracker::Initialize() {
 void DailyTaskAnalyticsTracker::Dispose() {
     _taskStarted.Reset();
     _subscriptions.Clear();
+}
+
+void DailyTaskAnalyticsTracker::OnTaskCurrentItemsChanged(int value) {
+    SendTaskComplete();
+    SendTaskProgress(value);
+}
+
+void DailyTaskAnalyticsTracker::SendTaskStart(int dayIndex) {
+    OrvaneAnalytics::HogDailyTaskStart(dayIndex);
 }
 
 void DailyTaskAnalyticsTracker::SendTaskComplete() const {

@@ -18,6 +18,9 @@ public:
     void Dispose() override;
 
 private:
+    void OnModelChanged() { Initialize(); }
+    void OnTaskCurrentItemsChanged(int value);
+    static void SendTaskStart(int dayIndex);
     void SendTaskComplete() const;
     void SendTaskProgress(int value);
     void SendOnRewardReceived(bool received) const;

@@ -15,7 +15,7 @@ using namespace Orvane;
 void CritterHuntHeader::Init(HogDailyModelPtr dailyModel) {
     _task.Follow(std::move(dailyModel), [this](HogDailyModelPtr next) { Init(std::move(next)); });
     UpdateTimerText();
-    IsShowCompletedState() ? SetState(false) : InitActiveState();
+    IsShowCompletedState() ? InitCompletedState() : InitActiveState();
 }
 
 void CritterHuntHeader::InvokeTimerUpdate(Seconds dt) {

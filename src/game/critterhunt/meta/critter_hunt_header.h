@@ -55,6 +55,7 @@ private:
     bool IsShowCompletedState() const;
     void SetState(bool active);
     void InitActiveState();
+    void InitCompletedState() { SetState(false); }
     void ShowIncrease();
     void SetDescriptionText();
     void UpdateTimerText();

@@ -26,7 +26,7 @@ void CritterHuntScrollItem::OnShown() {
     _refs.completedOverlay.SetActive(state == CompletionState::Completed);
     _refs.activeOverlay.SetActive(state == CompletionState::Active);
     _refs.lockedOverlay.SetActive(state == CompletionState::Locked);
-    _refs.overlay.SetActive(state != CompletionState::Locked);
+    SetupOverlay(state);
     _refs.levelIndexText.SetText(std::to_string(_data->LevelNumber));
     SetPreviewImageIfNeeded(state, _data->PrefabName);
     UpdateProgressLabels();

@@ -71,6 +71,7 @@ private:
     Engine::Task<> LoadPreviewAsync(std::string previewKey, Engine::CancellationToken token);
     void ShowPreview(Engine::TexturePtr texture);
     void ClearPreviewRequesting();
+    void SetupOverlay(CompletionState state) { _refs.overlay.SetActive(state != CompletionState::Locked); }
     void UpdateProgressLabels();
 
     Refs _refs;

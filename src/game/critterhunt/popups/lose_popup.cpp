@@ -10,8 +10,8 @@ namespace Tindra {
 using namespace Orvane;
 
 LosePopup::LosePopup(Refs refs) : _refs(std::move(refs)) {
-    Keep(_refs.restartButton.OnClick.Subscribe([this] { Choose(_data.OnRestartLevelClicked); }));
-    Keep(_refs.watchButton.OnClick.Subscribe([this] { Choose(_data.OnRestoreLevelClicked); }));
+    Keep(_refs.restartButton.OnClick.Subscribe([this] { OnRestartButtonClicked(); }));
+    Keep(_refs.watchButton.OnClick.Subscribe([this] { OnWatchButtonClicked(); }));
 }
 
 void LosePopup::Initialize(LosePopupData data) {

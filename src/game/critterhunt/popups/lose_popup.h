@@ -32,6 +32,8 @@ public:
     explicit LosePopup(Refs refs);
 
     void Initialize(LosePopupData data) override;
+    void OnRestartButtonClicked() { Choose(_data.OnRestartLevelClicked); }
+    void OnWatchButtonClicked() { Choose(_data.OnRestoreLevelClicked); }
 
 private:
     void Choose(std::function<void()> action);

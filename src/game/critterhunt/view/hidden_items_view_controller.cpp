@@ -21,6 +21,8 @@ void HiddenItemsViewController::Inject(Resolver& resolver) {
 
 void HiddenItemsViewController::Construct(ICameraModel& cameraModel, ILevelModel& levelModel,
                                           ILevelConfigProvider& configProvider, MessageBroker& broker) {
+    _levelModel = &levelModel;
+    _broker = &broker;
     const auto views = GetObject().FindAllInChildren<HiddenItemView>();
     if (views.size() < levelModel.Items().size()) {
         throw std::runtime_error(fmt::format("{} shows {} of its {} pets", GetObject().Name(), views.size(),
@@ -29,10 +31,7 @@ void HiddenItemsViewController::Construct(ICameraModel& cameraModel, ILevelModel
     for (const auto& item : levelModel.Items()) {
         HiddenItemView& view = *views[item->Id()];
         view.Bind(*item, configProvider.GetInputConfig());
-        view.SubscribeOnClick([this, &levelModel, &broker](int id) {
-            Start(levelModel.CollectItem(id, 0s));
-            broker.Publish(ItemClickedMsg{id, GetItemPosition(id)});
-        });
+        view.SubscribeOnClick([this](int id) { HandleItemClick(id); });
         _views[item->Id()] = &view;
     }
 
@@ -56,6 +55,11 @@ void HiddenItemsViewController::CollectItem(int itemId) const {
 
 void HiddenItemsViewController::HighlightItem(int itemId) const {
     ViewOf(itemId).Highlight();
+}
+
+void HiddenItemsViewController::HandleItemClick(int itemId) {
+    Start(_levelModel->CollectItem(itemId, 0s));
+    _broker->Publish(ItemClickedMsg{itemId, GetItemPosition(itemId)});
 }
 
 HiddenItemView& HiddenItemsViewController::ViewOf(int itemId) const {

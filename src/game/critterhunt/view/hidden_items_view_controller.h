@@ -34,9 +34,12 @@ public:
 
 private:
     void Inject(Engine::Resolver& resolver) override;
+    void HandleItemClick(int itemId);
     HiddenItemView& ViewOf(int itemId) const;
 
     std::map<int, HiddenItemView*> _views;
+    ILevelModel* _levelModel = nullptr;
+    Engine::MessageBroker* _broker = nullptr;
 };
 
 }  // namespace Tindra
