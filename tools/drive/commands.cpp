@@ -147,6 +147,10 @@ void Tree(Player& player, Arguments&) {
     }
 }
 
+void Proofread(Player& player, Arguments&) {
+    player.StartProofreading();
+}
+
 void ExpectFile(Player&, Arguments& arguments) {
     const std::optional<std::string> held =
         ReadFile(Orvane::PersistentUtils::PersistentPath() / arguments.Word());
@@ -193,6 +197,7 @@ constexpr Command cCommands[] = {
     {"date", "ISO-TIME", "set the device's clock and time zone (UTC if none is given)", Date},
     {"shot", "FILE.png", "save a screenshot", Shot},
     {"tree", "", "print the objects in view: name [x y size] \"text\"", Tree},
+    {"proofread", "", "from now on, report each label that does not fit or cannot be read", Proofread},
     {"expect-file", "NAME TEXT", "fail unless that file of the data folder contains the text", ExpectFile},
     {"put-file", "NAME TEXT", "write the text to that file of the data folder", PutFile},
     {"expect-opened", "TEXT", "fail unless a link or a file with the text in its name was opened",

@@ -26,6 +26,7 @@ constexpr Seconds cPatience = 60s;
 constexpr Seconds cRoundingSlack = 1us;
 // A long wait takes longer frames instead of more of them.
 constexpr int cMostFramesPerAdvance = 3600;
+constexpr int cFramesBetweenReadings = 6;
 
 bool HasQuit() {
     return Runtime::Current().QuitRequested();
@@ -110,6 +111,7 @@ Seconds Player::Step(Seconds wanted) {
     if (Runtime::Current().IsBusy()) std::this_thread::sleep_for(elapsed);
     _clock->Advance(elapsed);
     _host.Step(elapsed);
+    if (_proofreader && Time::Frame() % cFramesBetweenReadings == 0) _proofreader->Look();
     return elapsed;
 }
 

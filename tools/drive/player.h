@@ -2,10 +2,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
 #include "app/host.h"
+#include "drive/proofreader.h"
 #include "engine/input/input_event.h"
 
 namespace Platform {
@@ -42,12 +44,15 @@ public:
     void Touch(std::span<const Stroke> strokes, Engine::Seconds duration);
     void Send(const Engine::InputEvent& event);
 
+    void StartProofreading() { _proofreader.emplace(); }
+
 private:
     // Lets up to `wanted` pass, and answers how much did.
     Engine::Seconds Step(Engine::Seconds wanted);
 
     Platform::VirtualClock* _clock = nullptr;
     Platform::NetworkSwitch* _network = nullptr;
+    std::optional<Proofreader> _proofreader;
     Host _host;
 };
 

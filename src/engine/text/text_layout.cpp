@@ -106,7 +106,12 @@ void TextLayout::AddLine(const TextLine& line, float scale) {
         openLink = &link;
     }
     _size = {std::max(_size.x, line.width * scale), _size.y + height};
+    _breaksWord |= line.endsInsideWord;
     ++_lineCount;
+}
+
+bool TextLayout::LacksGlyphs() const {
+    return std::ranges::any_of(_glyphs, [](const PlacedGlyph& glyph) { return glyph.index == 0; });
 }
 
 Vec2 TextLayout::Anchor(const Rect& rect) const {
@@ -114,12 +119,15 @@ Vec2 TextLayout::Anchor(const Rect& rect) const {
             rect.max.y - (rect.Height() - _size.y) * FractionOf(_style.verticalAlign)};
 }
 
-void TextLayout::Draw(DrawList& list, const Affine& transform, const Rect& rect, const Color& color) const {
-    const Affine placed = transform * Affine{.origin = Anchor(rect)};
-    const float left = -_size.x * FractionOf(_style.align);
-    const Rect block{{left, -_size.y}, {left + _size.x, 0}};
-    if (_glyphs.empty() || !list.IsVisible(placed, block.Expanded(_style.size / 2))) return;
+Rect TextLayout::Block(const Rect& rect) const {
+    const Vec2 corner = Anchor(rect) - Vec2(_size.x * FractionOf(_style.align), _size.y);
+    return {corner, corner + _size};
+}
 
+void TextLayout::Draw(DrawList& list, const Affine& transform, const Rect& rect, const Color& color) const {
+    if (_glyphs.empty() || !list.IsVisible(transform, Block(rect).Expanded(_style.size / 2))) return;
+
+    const Affine placed = transform * Affine{.origin = Anchor(rect)};
     const GlyphPainter painter(list, placed);
     for (const PlacedGlyph& glyph : _glyphs) {
         const Color shade = glyph.color ? glyph.color->WithAlpha(glyph.color->a * color.a) : color;

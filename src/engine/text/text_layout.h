@@ -44,9 +44,13 @@ public:
     float FontSize() const { return _style.size; }
     int LineCount() const { return _lineCount; }
     bool IsTruncated() const { return _isTruncated; }
+    bool BreaksWord() const { return _breaksWord; }
+    // A character is in none of the fonts.
+    bool LacksGlyphs() const;
     const std::vector<PlacedGlyph>& Glyphs() const { return _glyphs; }
 
-    // Both align the text within `rect`.
+    // These align the text within `rect`.
+    Rect Block(const Rect& rect) const;
     void Draw(DrawList& list, const Affine& transform, const Rect& rect, const Color& color) const;
     std::vector<TextLink> Links(const Rect& rect) const;
 
@@ -58,6 +62,7 @@ private:
     Vec2 _size{0};
     int _lineCount = 0;
     bool _isTruncated = false;
+    bool _breaksWord = false;
     std::vector<PlacedGlyph> _glyphs;
     std::vector<TextLink> _links;
 };
