@@ -1,5 +1,5 @@
 # The commands a person types. The build itself is CMake's: see CMakePresets.json.
-.PHONY: help play play-online build test test-threads format lint bench screens clean packages
+.PHONY: help play play-online build test test-threads format lint bench screens proofread clean packages
 BIN := build/release/bin
 
 help:
@@ -10,6 +10,7 @@ help:
 	@echo "make build        put the optimised programs in $(BIN)/"
 	@echo "make bench        run the benchmarks"
 	@echo "make screens      take the README's screenshots again"
+	@echo "make proofread    check that the texts fit, in every language"
 	@echo "make format       format the sources"
 	@echo "make lint         run clang-tidy"
 	@echo "make clean        remove everything that was built"
@@ -48,6 +49,10 @@ bench: build
 screens: build
 	SDL_VIDEODRIVER=offscreen tests/play/run $(BIN)/tindra-drive docs/screens/screens.play build/release/screens
 	cp build/release/screens/*.png docs/screens/
+
+proofread: packages build/sanitize/build.ninja
+	cmake --build --preset sanitize --target tindra-drive
+	scripts/proofread build/sanitize
 
 format: packages
 	scripts/format
