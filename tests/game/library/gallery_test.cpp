@@ -81,6 +81,20 @@ TEST_F(Gallery, ATabOrASwipeChangesThePage) {
     EXPECT_THAT(scenes.destinations, testing::IsEmpty());
 }
 
+TEST_F(Gallery, ASwipeThatLeadsNowhereKeepsThePlayersPlace) {
+    Enter();
+    The<PageScrollController>().GetMainScroller().SetScrollPosition(250);
+    const float place = Pager().GetCurrentScrollPosition();
+    ASSERT_GT(place, The<MetaScrollHeader>().GetSettings().minHeight);
+
+    for (const float distance : {-38.0f, 120.0f}) {
+        Swipe(distance);
+        EXPECT_EQ(Page(), "all");
+        EXPECT_FLOAT_EQ(Pager().GetCurrentScrollPosition(), place);
+        EXPECT_EQ(The<MetaScrollHeader>().ScreenPresencePercentage(), 0);
+    }
+}
+
 TEST_F(Gallery, ComingBackRestoresThePageAndTheOffsetWithTheNewProgress) {
     Enter();
     TapShown("category_animals");

@@ -19,9 +19,12 @@ using namespace Engine;
 using namespace Orvane;
 
 constexpr float cNewsMargin = 4;
-constexpr float cCategoriesHeight = 48;
+constexpr float cCategoriesHeight = 44;
+constexpr float cCategoriesMargin = 6;
+// The highlight is wider than its tab, and keeps as clear of the track's ends as of its sides.
+constexpr float cTrackPadding = 9;
 constexpr float cCategoriesBackgroundHeight = 120;
-constexpr float cCategoryPadding = 13;
+constexpr float cCategoryPadding = 15;
 constexpr float cCategoryMinWidth = Theme::cMinTapSize;
 constexpr float cFooterHeight = 80;
 constexpr Color cPageBottom = Lerp(Theme::cPage, Theme::cSoftAccent, 0.5f);
@@ -35,11 +38,15 @@ void BuildCategoriesBackground(MetaScrollHeader& header, Image& page) {
         UIBackgroundOverlayMaskGradient::Refs{page, Theme::cPage, cPageBottom}));
 }
 
+// The style's colours for the names are light ones, so they stand on a dark track.
 UICategories& BuildCategories(MetaScrollHeader& header) {
-    const auto bar = ScrollRow<HierarchyScrollRect>(header, "Categories",
-                                                    {.padding = Padding(Theme::cGap + 5, 0), .gap = 0});
-    Dock(WithHeight(bar.view, cCategoriesHeight), Edge::Bottom);
-    auto& pill = Panel(bar.view, "Highlight", {.color = Theme::cInk, .corners = Theme::cRound});
+    Image& track = Panel(header, "Track", {.color = Theme::cInk, .corners = Theme::cRound});
+    Dock(WithHeight(track, cCategoriesHeight), Edge::Bottom, {Theme::cGap, cCategoriesMargin});
+    const auto bar =
+        ScrollRow<HierarchyScrollRect>(track, "Categories", {.padding = Padding(cTrackPadding, 0), .gap = 0});
+    Stretch(bar.view);
+    track.GetObject().Add<Clip>(cCategoriesHeight / 2);
+    auto& pill = Panel(bar.view, "Highlight", {.color = Theme::cAccent, .corners = Theme::cRound});
     Hidden(Pin(pill, Anchor::Center)).GetTransform().SetSize(Vec2(Theme::cPillHeight));
     return bar.view.GetObject().Add<UICategories>(bar.view, pill.GetObject().Add<UiCategoryHighlight>());
 }
@@ -81,7 +88,8 @@ Object& BuildGalleryTab(Object& parent) {
     const bool hasNews = templates.Has(MetaTemplates::cNewsHeader);
     const float travel = cNewsMargin + (hasNews ? MetaTemplates::cNewsHeight + Theme::cGap : 0);
     auto& header = BuildScrollHeader(
-        area, {.maxHeight = cTopHeaderHeight + travel + cCategoriesHeight, .minHeight = travel});
+        area, {.maxHeight = cTopHeaderHeight + travel + cCategoriesHeight + cCategoriesMargin,
+               .minHeight = travel});
     BuildCategoriesBackground(header, backdrop);
     Object& news = Dock(WithHeight(header.GetObject().AddChild("News"), MetaTemplates::cNewsHeight),
                         Edge::Top, Padding(Theme::cGap, cTopHeaderHeight + cNewsMargin));

@@ -9,7 +9,6 @@
 #include "game/library/gallery/ui_category_highlight.h"
 #include "game/library/gallery/ui_category_tab.h"
 #include "game/library/scene/meta_controller.h"
-#include "game/shared/main_screen/main_screen_parts.h"
 #include "game/shared/main_screen/meta_pool_factory.h"
 #include "game/shared/temp_constants.h"
 
@@ -28,6 +27,15 @@ void UICategories::Setup(const std::vector<CategoryViewDataPtr>& categories) {
         if (category->CategoryLocKey() != TempConstants::cObsoleteIgnoreMatchCategory)
             InsertTab(category, static_cast<int>(_tabs.size()));
     }
+}
+
+int UICategories::FindIndexWithCategoryData(const CategoryViewDataPtr& category) const {
+    const auto found = std::ranges::find(_tabs, category, &UICategoryTab::Category);
+    return found == _tabs.end() ? -1 : static_cast<int>(found - _tabs.begin());
+}
+
+void UICategories::SetTabSelection(int index, bool selected) const {
+    if (index >= 0 && index < std::ssize(_tabs)) _tabs[index]->SetSelected(selected);
 }
 
 void UICategories::ReceiveSignal(const ChangeCategorySignal& signal) {
@@ -51,8 +59,7 @@ void UICategories::OnDestroy() {
 
 void UICategories::InsertTab(const CategoryViewDataPtr& category, int index) {
     if (FindTab(category->CategoryLocKey())) return;
-    auto& tab = MetaPoolFactory::Spawn(MetaTemplates::cCategoryTab, _scroll.Content().GetObject())
-                    .Get<UICategoryTab>();
+    auto& tab = MetaPoolFactory::SpawnCategoryTab(_scroll.Content().GetObject()).Get<UICategoryTab>();
     tab.GetObject().SetSiblingIndex(index);
     tab.LinkWith(category);
     tab.AlignProvider().ResetForScroll(_scroll);
@@ -61,11 +68,10 @@ void UICategories::InsertTab(const CategoryViewDataPtr& category, int index) {
 }
 
 void UICategories::OnMetaCategoryRequested(const CategoryViewDataPtr& category) {
-    const auto found = std::ranges::find(_tabs, category, &UICategoryTab::Category);
-    if (found == _tabs.end()) return cLog.Warn("Selecting tab with index {0} failed.", -1);
-    if (_selectedIndex >= 0) _tabs[_selectedIndex]->SetSelected(false);
-    _selectedIndex = static_cast<int>(found - _tabs.begin());
-    (*found)->SetSelected(true);
+    const int index = FindIndexWithCategoryData(category);
+    if (index < 0) return cLog.Warn("Selecting tab with index {0} failed.", index);
+    SetTabSelection(std::exchange(_selectedIndex, index), false);
+    SetTabSelection(index, true);
     Start(AlignAsync());
 }
 

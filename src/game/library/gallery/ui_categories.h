@@ -38,6 +38,10 @@ public:
     void Setup(const std::vector<CategoryViewDataPtr>& categories);
     // -1 until one is selected.
     int SelectedIndex() const { return _selectedIndex; }
+    // -1 when it has no tab.
+    int FindIndexWithCategoryData(const CategoryViewDataPtr& category) const;
+    // Only the tab's style; an index without a tab is ignored.
+    void SetTabSelection(int index, bool selected) const;
 
     void ReceiveSignal(const ChangeCategorySignal& signal) override;
 

@@ -24,28 +24,37 @@ constexpr Vec2 cMarkInset{8, 8};
 
 Object& BuildPackCell(Object& parent) {
     Object& cell =
-        Panel(parent, "Pack", {.color = Theme::cCard, .corners = Theme::cCardCorners, .shadow = Theme::cSoftShadow})
+        Panel(parent, "Pack",
+              {.color = Theme::cCard, .corners = Theme::cCardCorners, .shadow = Theme::cSoftShadow})
             .GetObject();
     CanvasGroup& loading = BuildLoadingCover(cell, Theme::cSoftAccent);
 
     Object& content = Layer(cell, "Data");
     RawImage& cover = Stretch(PictureBox(content, "Cover"), {0, 0, 0, cNameHeight});
     cover.SetCorners({Theme::cCardCorners, Theme::cCardCorners, 0, 0});
-    Object& name = Dock(Row(content, "Name", {.height = cNameHeight, .padding = Padding(Theme::cGap, 0)}), Edge::Bottom);
+    Object& name =
+        Dock(Row(content, "Name", {.height = cNameHeight, .padding = Padding(Theme::cGap, 0)}), Edge::Bottom);
 
-    Image& circle = Panel(cover, "Progress", {.color = Theme::cCard, .corners = Theme::cRound, .shadow = Theme::cSoftShadow});
+    Image& circle = Panel(cover, "Progress",
+                          {.color = Theme::cCard, .corners = Theme::cRound, .shadow = Theme::cSoftShadow});
     Pin(Sized(circle, Vec2(cRingSize)), Anchor::TopRight, cMarkInset);
-    Stretch(Panel(circle, "Track", {.color = Theme::cLine, .corners = Theme::cRound, .ringWidth = cRingWidth}));
+    Stretch(
+        Panel(circle, "Track", {.color = Theme::cLine, .corners = Theme::cRound, .ringWidth = cRingWidth}));
     Image& ring = Stretch(Panel(circle, "Fill",
-                                {.color = Theme::cAccent, .corners = Theme::cRound, .fill = {FillMethod::Clockwise}, .ringWidth = cRingWidth}));
+                                {.color = Theme::cAccent,
+                                 .corners = Theme::cRound,
+                                 .fill = {FillMethod::Clockwise},
+                                 .ringWidth = cRingWidth}));
 
     Image& check = Panel(cover, "Finished", {.color = Theme::cGreen, .corners = Theme::cRound});
-    Symbol(Pin(Sized(check, Vec2(cCheckSize)), Anchor::TopRight, cMarkInset), "check", Theme::cOnColor, cCheckIconSize);
+    Symbol(Pin(Sized(check, Vec2(cCheckSize)), Anchor::TopRight, cMarkInset), "check", Theme::cOnColor,
+           cCheckIconSize);
 
     auto& pack = cell.Add<UIPack>(UIPack::Refs{
         .previewSize = PackPreviewSize::mini,
         .titleText = Grow(Label(name, "Title", Theme::cCounter)),
-        .progressText = Stretch(Label(circle, "Count", Theme::cSmall, {.align = TextAlign::Center}), cRingWidth),
+        .progressText =
+            Stretch(Label(circle, "Count", Theme::cSmall, {.align = TextAlign::Center}), cRingWidth),
         .progressFill = ring,
         .preview = cover,
         .dataOverlay = content.Add<CanvasGroup>(),
@@ -58,7 +67,10 @@ Object& BuildPackCell(Object& parent) {
 
 Object& BuildPackGroupCell(Object& parent) {
     Object& cell = parent.AddChild("Pack Group");
-    RecyclingList& row = BuildCellRow(cell, "Packs", cSectionTitleHeight, PackGroupScrollData::cHeight - cSectionTitleHeight);
+    // The style's colour for the group's name is a light one, so the group stands on a dark shelf.
+    Backdrop(cell, Theme::cInk);
+    RecyclingList& row = BuildCellRow(cell, "Packs", cSectionTitleHeight,
+                                      PackGroupScrollData::cHeight - cSectionTitleHeight - Theme::cGap);
     const SectionTitle section = BuildSectionTitle(cell, 0);
 
     auto& group = cell.Add<UIPackGroup>(UIPackGroup::Refs{

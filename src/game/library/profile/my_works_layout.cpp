@@ -24,6 +24,7 @@ constexpr float cAvatarSize = 60;
 constexpr float cAvatarIconSize = 38;
 constexpr float cLinkMarkSize = 22;
 constexpr float cLinkMarkIconSize = 14;
+constexpr float cWordGap = 4;
 constexpr float cTabsHeight = 44;
 constexpr float cTabsInset = 3;
 constexpr float cTabsRoom = cTabsHeight + 2 * Theme::cSmallGap;
@@ -36,11 +37,12 @@ UIProfileTab& BuildTab(Object& tabs, std::string name, const std::string& key) {
                             .height = cTabsHeight - 2 * cTabsInset,
                             .gap = Theme::cSmallGap,
                             .justify = Justify::Center}));
-    Image& background = Stretch(Panel(tab, "Background", {.color = Theme::cInk, .corners = Theme::cRound}));
+    Image& background =
+        Stretch(Panel(tab, "Background", {.color = Theme::cAccent, .corners = Theme::cRound}));
     Text& label = Label(tab, "Label", Theme::cCounter);
     label.SetKey(key);
     const PillParts count = Badge(tab, "Count");
-    count.label.SetColor(Theme::cInk);
+
     tab.Add<Button>();
     return tab.Add<UIProfileTab>(UIProfileTab::Refs{.background = background.GetObject(),
                                                     .label = label,
@@ -53,9 +55,8 @@ UIProfileTabs& BuildTabs(MetaScrollHeader& header) {
                       {.height = cTabsHeight,
                        .padding = cTabsInset,
                        .gap = 0,
-                       .color = Theme::cCard,
-                       .corners = Theme::cRound,
-                       .shadow = Theme::cSoftShadow});
+                       .color = Theme::cInk,
+                       .corners = Theme::cRound});
     Dock(row, Edge::Bottom, {Theme::cGap, Theme::cSmallGap});
     UIProfileTab& inProgress = BuildTab(row, "InProgress", "my_works_in_progress");
     UIProfileTab& finished = BuildTab(row, "Finished", "my_works_finished");
@@ -84,10 +85,14 @@ void BuildProfile(MetaScrollHeader& header, UIMyWorkController& myWork, UIProfil
 
     Object& words = Grow(Column(row, "Words", {.gap = 0, .align = Align::Start}));
     Subheading(words, "my_works_title");
+    Text& greeting = Label(words, "Greeting", Theme::cCounter, {.color = Theme::cMuted});
+    Object& code = Row(words, "Invite code", {.gap = cWordGap});
+    Label(code, "Title", Theme::cSmall, {.color = Theme::cMuted}).SetKey("profile_invite_code");
     row.Add<UIProfileController>(UIProfileController::Refs{
         .myWork = myWork,
-        .labelProfileName = Label(words, "Greeting", Theme::cCounter, {.color = Theme::cMuted}),
-        .labelInviteCode = Label(words, "Invite code", Theme::cSmall, {.color = Theme::cAccent}),
+        .labelProfileName = greeting,
+        .inviteCodeLine = code,
+        .labelInviteCode = Label(code, "Code", Theme::cSmall, {.color = Theme::cAccent}),
         .selfAvatar = avatar.GetObject().Add<UIFriendAvatar>(avatar),
         .defaultAvatar = blank.GetObject(),
         .tabs = tabs});

@@ -26,9 +26,9 @@ using namespace Orvane;
 
 const Logger cLog{"UIProfileController"};
 
-// An empty label would still take a line.
-void ShowText(Text& label, std::string text) {
-    label.GetObject().SetActive(!text.empty());
+// An empty label would still take its line.
+void ShowText(Object& line, Text& label, std::string text) {
+    line.SetActive(!text.empty());
     label.SetText(std::move(text));
 }
 
@@ -47,9 +47,9 @@ void UIProfileController::ShowProfile() {
     if (!profiles || !GetObject().IsActiveInHierarchy()) return;
 
     const std::string name = profiles->GetAccountName();
-    ShowText(_refs.labelProfileName,
+    ShowText(_refs.labelProfileName.GetObject(), _refs.labelProfileName,
              name.empty() ? name : LocalizationManager::GetText("profile_greetings_name", name));
-    ShowText(_refs.labelInviteCode, CurrentAppData().InviteCode());
+    ShowText(_refs.inviteCodeLine, _refs.labelInviteCode, CurrentAppData().InviteCode());
     if (const std::string url = profiles->GetAvatarURL(); !url.empty())
         Start(GetAvatarAsync(url, _avatarRequest.Renew()));
 }

@@ -20,6 +20,8 @@ public:
     struct Refs {
         UIMyWorkController& myWork;
         Engine::Text& labelProfileName;
+        // Holds the code and the words that say what it is.
+        Engine::Object& inviteCodeLine;
         Engine::Text& labelInviteCode;
         UIFriendAvatar& selfAvatar;
         Engine::Object& defaultAvatar;

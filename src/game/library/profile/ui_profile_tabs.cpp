@@ -4,6 +4,7 @@
 #include "engine/scene/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/theme.h"
 #include "frame/locator/di.h"
 #include "game/catalogue/matches_provider.h"
 #include "game/shared/features/app_data_provider_interface.h"
@@ -30,6 +31,7 @@ void UIProfileTab::ChangeState(bool selected) const {
     _refs.background.SetActive(selected);
     _refs.label.SetStyle(style);
     _refs.label.SetColor(selected ? white : UIStyle::ColorForGroup(StyledColorGroup::DeSelectedColor));
+    _refs.labelCount.SetColor(selected ? Theme::cAccent : _refs.label.GetColor());
     _refs.highlight.SetColor(selected ? white : Color::Clear());
 }
 

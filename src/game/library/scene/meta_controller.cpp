@@ -198,9 +198,13 @@ bool MetaController::TryReloadApplication(bool hasFocus) {
     const std::int64_t absence = now - _backgroundTime;
     if (!scenes || scenes->IsInTransition() || absence <= _backgroundReloadTime) return false;
 
+    ReloadApplication();
+    return true;
+}
+
+void MetaController::ReloadApplication() {
     PrepareForTransition();
     if (auto* tower = DI::TryGet<ISignalTower>()) tower->FireSignal(ReloadMetaSignal{});
-    return true;
 }
 
 void MetaController::AddNewMatchToCategory(const ItemMatch& itemMatch, bool changeTab) {

@@ -87,6 +87,7 @@ private:
     void ProcessVisualLogic();
     Engine::Task<> ShowPushEnableWindowAsync();
     bool TryReloadApplication(bool hasFocus);
+    void ReloadApplication();
     static void AddNewMatchToCategory(const ItemMatch& itemMatch, bool changeTab);
     void Navigate(const char* sceneName, Orvane::Payloads payloads);
 

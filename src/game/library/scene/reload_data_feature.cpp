@@ -9,7 +9,7 @@ namespace {
 using namespace Engine;
 using namespace Orvane;
 
-class ReloadDataFeature final : public Feature {
+class ReloadDataFeature final : public Feature, public IReloadDataFeature {
 public:
     explicit ReloadDataFeature(std::shared_ptr<IAppDataProvider> appDataProvider)
         : _appDataProvider(std::move(appDataProvider)) {}

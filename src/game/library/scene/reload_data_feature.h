@@ -5,6 +5,12 @@
 
 namespace Tindra {
 
+// Marks the feature; there is nothing to ask of it.
+class IReloadDataFeature {
+public:
+    virtual ~IReloadDataFeature() = default;
+};
+
 // For the main scene's context.
 class ReloadDataFeatureInstaller final : public Orvane::FeatureInstaller {
 public:

@@ -16,8 +16,10 @@ CellViewDataPtr MakeCell(MatchViewDataPtr match, UIMatchContext context, const s
     return cell;
 }
 
-bool WasFinishedEarlier(const MatchViewData& match) {
-    return match.IsFinished() &&
+// A picture finished in this session stays until the next launch.
+bool ShouldRemoveFromPage(const MatchViewData& match, bool removeFinished) {
+    return removeFinished && match.IsFinished() &&
+           GameConfigsAccessor::GetIntConstant("remove_finished_matches_from_gallery", 0) == 1 &&
            !GameConfigsAccessor::Instance()->MatchesPaintedThisSession.contains(match.MatchTypeID());
 }
 
@@ -27,11 +29,8 @@ MatchScrollPageData::MatchScrollPageData(CategoryViewDataPtr data, UIMatchContex
                                          const std::string& screenId, const std::string& tabId,
                                          bool inMyWorks)
     : PageViewData(data->CategoryLocKey()), _category(std::move(data)) {
-    const bool removeFinished =
-        _category->HidePaintedMatches &&
-        GameConfigsAccessor::GetIntConstant("remove_finished_matches_from_gallery", 0) == 1;
     for (const MatchViewDataPtr& match : _category->Matches()) {
-        if (removeFinished && WasFinishedEarlier(*match)) continue;
+        if (ShouldRemoveFromPage(*match, _category->HidePaintedMatches)) continue;
         GetScrollData().push_back(MakeCell(match, context, screenId, tabId, inMyWorks));
     }
 }

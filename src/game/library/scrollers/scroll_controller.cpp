@@ -26,7 +26,14 @@ void ScrollController::RequestTabChange(int index) {
 }
 
 void ScrollController::ChangeCategoryWithDrag(int nextIndex) {
-    nextIndex == _currentTabIndex ? ChangeTab(nextIndex) : RequestTabChange(nextIndex);
+    if (nextIndex != _currentTabIndex) return RequestTabChange(nextIndex);
+
+    // The page is filled again, but a slip of the finger must not lose the player's place in it.
+    const float position = GetCurrentScrollPosition();
+    EnableMatchLinking(false);
+    ChangeTab(nextIndex);
+    _page.GetMainScroller().SetScrollPosition(position);
+    EnableMatchLinking(true);
 }
 
 void ScrollController::ChangeTab(int index) {

@@ -1,6 +1,7 @@
 #include "game/library/tabs/ui_feature_toggle_button.h"
 
 #include "engine/ui/graphic.h"
+#include "engine/ui/theme.h"
 #include "game/shared/styles/ui_style.h"
 
 namespace Tindra {
@@ -16,7 +17,7 @@ constexpr Seconds cPopTime = 0.66s;
 void UIFeatureToggleButton::SetSelectedState(bool isSelected) {
     const Color color = UIStyle::ColorForGroup(isSelected ? StyledColorGroup::PurpleSelected
                                                           : StyledColorGroup::PurpleDeselected);
-    _refs.image.SetColor(color);
+    _refs.image.SetColor(isSelected ? color : Theme::cMuted);
     _refs.label.SetColor(color);
     if (isSelected) SelectedAnimation();
 }

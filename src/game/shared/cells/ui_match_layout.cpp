@@ -16,6 +16,7 @@ constexpr float cMarkSize = 22;
 constexpr float cMarkIconSize = 16;
 constexpr float cMysteryMarkSize = 64;
 constexpr float cCalendarSize = 30;
+constexpr Vec2 cMotivationSize{92, 32};
 constexpr float cPressedScale = 0.97f;
 
 Object& RoundMark(Object& marks, std::string name, const std::string& icon, const Color& color,
@@ -104,11 +105,16 @@ Object& BuildCalendarLight(Object& parent) {
 }
 
 Object& BuildMotivationButton(Object& parent) {
-    Object& pill =
-        Pill(parent, "Start", {.padding = Padding(Theme::cCardPadding, 0), .color = Theme::cAccent});
+    Object& pill = Pill(parent, "Start",
+                        {.width = cMotivationSize.x,
+                         .height = cMotivationSize.y,
+                         .padding = 0,
+                         .justify = Justify::Center,
+                         .color = Theme::cAccent});
     Symbol(pill, "brush", Theme::cOnColor, cMarkIconSize);
     Label(pill, "Label", Theme::cCounter, {.color = Theme::cOnColor}).SetKey("match_start");
-    Pin(pill, Anchor::Bottom, {0, Theme::cGap + Theme::cPillHeight / 2}).GetTransform().SetPivot(Vec2(0.5f));
+    // It pulses about its middle, and leaves the other corner to the progress mark.
+    Pin(pill, Anchor::BottomLeft, cMarkInset + cMotivationSize / 2.0f).GetTransform().SetPivot(Vec2(0.5f));
     pill.Add<UIMotivationButton>();
     return pill;
 }

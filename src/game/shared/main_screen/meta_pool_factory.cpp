@@ -28,6 +28,10 @@ Object& Spawn(const std::string& templateName, Object& parent) {
     return CurrentPool()->Spawn(templateName, parent);
 }
 
+Object& SpawnCategoryTab(Object& parent) {
+    return Spawn(MetaTemplates::cCategoryTab, parent);
+}
+
 UIMatch& SpawnMatch(Object& parent) {
     return Spawn(MetaTemplates::cMatch, parent).Get<UIMatch>();
 }

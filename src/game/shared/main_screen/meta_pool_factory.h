@@ -19,6 +19,7 @@ constexpr const char* cPoolName = "UI Tindra Meta";
 void Initialize();
 
 Engine::Object& Spawn(const std::string& templateName, Engine::Object& parent);
+Engine::Object& SpawnCategoryTab(Engine::Object& parent);
 UIMatch& SpawnMatch(Engine::Object& parent);
 UICalendar& SpawnCalendarLight(Engine::Object& parent, std::chrono::year_month_day date);
 UIMotivationButton& SpawnMotivationButton(Engine::Object& parent);

@@ -6,8 +6,13 @@
 namespace Tindra {
 
 void FloatingHeaderProximityReactor::SetImmersionApproachingPercent(float percent) {
-    const float progress = Engine::InverseLerp(_settings.fromPercent, _settings.toPercent, percent);
-    _canvasGroup.SetAlpha(_settings.reverse ? 1 - progress : progress);
+    _canvasGroup.SetAlpha(CalculateProgress(_settings.fromPercent, _settings.toPercent, percent));
+}
+
+float FloatingHeaderProximityReactor::CalculateProgress(float bottomValue, float targetValue,
+                                                        float currentValue) const {
+    const float progress = Engine::InverseLerp(bottomValue, targetValue, currentValue);
+    return _settings.reverse ? 1 - progress : progress;
 }
 
 void FloatingHeaderThresholdReactor::SetImmersionApproachingPercent(float percent) {

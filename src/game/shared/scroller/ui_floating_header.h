@@ -34,6 +34,8 @@ public:
         : _canvasGroup(canvasGroup), _settings(settings) {}
 
     void SetImmersionApproachingPercent(float percent) override;
+    // From 0 at the bottom value to 1 at the target; the other way round when reversed.
+    float CalculateProgress(float bottomValue, float targetValue, float currentValue) const;
 
 private:
     Engine::CanvasGroup& _canvasGroup;
