@@ -7,16 +7,19 @@
 
 #include "drive/arguments.h"
 #include "drive/find.h"
+#include "drive/monkey.h"
 #include "drive/paint.h"
 #include "drive/player.h"
 #include "drive/sight.h"
-#include "engine/input/event_system.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/files.h"
+#include "frame/locator/di.h"
+#include "frame/signals/reload_meta_signal.h"
+#include "frame/signals/signal_tower.h"
 #include "frame/storage/persistent_utils.h"
 #include "platform/simulated/network_switch.h"
 #include "platform/simulated/recording_opener.h"
@@ -56,16 +59,18 @@ void Advance(Player& player, Arguments& arguments) {
     player.Advance(arguments.Duration());
 }
 
-bool IsUncovered(const SeenObject& seen) {
-    const Handle<Object> top = Runtime::Current().Get<EventSystem>().Raycast(seen.area.Center()).object;
-    return top && top->IsInside(*seen.object);
-}
-
 void Tap(Player& player, Arguments& arguments) {
     if (arguments.IsPoint()) return player.Tap(FlipY(arguments.Point()));
     const std::vector<SeenObject> namesakes = WaitToSee(player, arguments.Rest());
     const auto uncovered = std::ranges::find_if(namesakes, IsUncovered);
     player.Tap((uncovered == namesakes.end() ? namesakes.front() : *uncovered).area.Center());
+}
+
+void TapBoth(Player& player, Arguments& arguments) {
+    const Vec2 first = FlipY(arguments.Point());
+    const Vec2 second = FlipY(arguments.Point());
+    const Stroke fingers[] = {{first, first}, {second, second}};
+    player.Touch(fingers, 0s);
 }
 
 void Hold(Player& player, Arguments& arguments) {
@@ -131,6 +136,22 @@ void Date(Player& player, Arguments& arguments) {
     player.Clock().SetUtcOffset(offset);
 }
 
+void Seed(Player& player, Arguments& arguments) {
+    player.Seed(static_cast<std::uint64_t>(arguments.Number()));
+}
+
+void Frames(Player& player, Arguments& arguments) {
+    const Seconds length = arguments.Duration();
+    if (length < 1ms) throw std::runtime_error("a frame takes at least 0.001 seconds");
+    player.SetFrameLength(length);
+}
+
+void Restart(Player& player, Arguments&) {
+    player.EnsureLaunched();
+    Orvane::DI::Get<Orvane::ISignalTower>()->FireSignal(Orvane::ReloadMetaSignal{});
+    player.Frame();
+}
+
 void Shot(Player& player, Arguments& arguments) {
     player.EnsureLaunched();
     WriteFile(std::filesystem::absolute(arguments.Rest()), EncodePng(Renderer::Current().Screenshot()),
@@ -149,6 +170,10 @@ void Tree(Player& player, Arguments&) {
 
 void Proofread(Player& player, Arguments&) {
     player.StartProofreading();
+}
+
+void Echo(Player&, Arguments& arguments) {
+    fmt::print("{}\n", arguments.Rest());
 }
 
 void ExpectFile(Player&, Arguments& arguments) {
@@ -184,6 +209,7 @@ constexpr Command cCommands[] = {
     {"wait-text", "TEXT", "until a label in view contains the text", WaitText},
     {"advance", "SECONDS", "let game time pass", Advance},
     {"tap", "NAME | X Y", "wait for the object and tap its middle, or tap a point", Tap},
+    {"tap-both", "X1 Y1 X2 Y2", "tap two points with two fingers at once", TapBoth},
     {"hold", "X Y SECONDS", "rest a finger on a point", Hold},
     {"drag", "X1 Y1 X2 Y2 SECONDS", "move a finger and lift it", Drag},
     {"pinch", "X Y FACTOR", "spread two fingers (above 1) or close them", Pinch},
@@ -195,9 +221,15 @@ constexpr Command cCommands[] = {
     {"pause", "on|off", "send the game to the background, or bring it back", Pause},
     {"network", "on|off", "connect or cut the network", Network},
     {"date", "ISO-TIME", "set the device's clock and time zone (UTC if none is given)", Date},
+    {"seed", "N", "make the game's random numbers the same on every run", Seed},
+    {"frames", "SECONDS", "let every frame take that long, as on a slow device", Frames},
+    {"restart", "", "have the game rebuild itself, as after a change of account", Restart},
+    {"monkey", "SEED N", "make that many random inputs, and print them as a script", Monkey},
     {"shot", "FILE.png", "save a screenshot", Shot},
     {"tree", "", "print the objects in view: name [x y size] \"text\"", Tree},
     {"proofread", "", "from now on, report each label that does not fit or cannot be read", Proofread},
+    {"painted", "", "print the numbers of the open picture's coloured fragments", Painted},
+    {"echo", "TEXT", "print the text, to tell a reader how far the script has come", Echo},
     {"expect-file", "NAME TEXT", "fail unless that file of the data folder contains the text", ExpectFile},
     {"put-file", "NAME TEXT", "write the text to that file of the data folder", PutFile},
     {"expect-opened", "TEXT", "fail unless a link or a file with the text in its name was opened",

@@ -72,18 +72,15 @@ void FindOne(Player& player) {
     for (int gesture = 0; gesture < cMostGestures; ++gesture) {
         WaitForLevel(player);
         const auto pets = PetsToFind();
-        const auto inReach = std::ranges::find_if(pets, [](const HiddenItemView* pet) {
-            const auto* reached = ReachedAt<HiddenItemView>(OnScreen(*pet));
-            return reached && reached->IsStillToFind();
-        });
-        if (inReach == pets.end()) {
+        const auto inReach = PetInReach();
+        if (!inReach) {
             const auto distance = [](const auto* pet) {
                 return glm::distance(OnScreen(*pet), WholeScreen().Center());
             };
             PanTowards(player, OnScreen(*std::ranges::min(pets, {}, distance)));
             continue;
         }
-        player.Tap(OnScreen(**inReach));
+        player.Tap(*inReach);
         if (PetsToFind().size() < pets.size()) return;
     }
     throw std::runtime_error(fmt::format("none of the {} pets left could be reached", PetsToFind().size()));
@@ -113,6 +110,14 @@ void Miss(Player& player, Arguments& arguments) {
         player.WaitUntil("empty ground took taps", [] { return EmptyGround().has_value(); });
         player.Tap(*EmptyGround());
     }
+}
+
+std::optional<Vec2> PetInReach() {
+    for (const HiddenItemView* pet : PetsToFind()) {
+        const auto* reached = ReachedAt<HiddenItemView>(OnScreen(*pet));
+        if (reached && reached->IsStillToFind()) return OnScreen(*pet);
+    }
+    return std::nullopt;
 }
 
 }  // namespace Tindra::Drive

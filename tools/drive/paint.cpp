@@ -15,6 +15,7 @@
 #include "game/colouring/field/field_bounds.h"
 #include "game/colouring/palette/ui_single_color.h"
 #include "game/colouring/scene/core_controller.h"
+#include "pdata/match_info.pb.h"
 
 namespace Tindra::Drive {
 namespace {
@@ -144,6 +145,22 @@ void Paint(Player& player, Arguments& arguments) {
     for (int left = std::min(count, WaitForEasel(player).RemainingNotPaintedFragments()); left > 0; --left) {
         while (!TryPaintOne(player, WaitForEasel(player))) continue;
     }
+}
+
+void Painted(Player& player, Arguments&) {
+    WaitForEasel(player);
+    fmt::print("{}\n", fmt::join(CoreController::Instance()->MatchProgress()->coloredregions(), " "));
+}
+
+std::optional<Vec2> FragmentInReach() {
+    const CoreController* core = CoreController::Instance();
+    const int selected = CoreController::SelectedColorIndex();
+    if (!core || !core->IsGameplayReady() || selected < 0) return std::nullopt;
+    for (const FragmentData* fragment : core->Easel().Groups()[selected].FragmentsNotPainted()) {
+        const Vec2 point = Camera::Main()->WorldToScreen(fragment->NumberCenter());
+        if (IsOnField(point)) return point;
+    }
+    return std::nullopt;
 }
 
 }  // namespace Tindra::Drive

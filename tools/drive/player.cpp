@@ -12,6 +12,7 @@
 #include "platform/simulated/network_switch.h"
 #include "platform/simulated/recording_notification_display.h"
 #include "platform/simulated/recording_opener.h"
+#include "platform/simulated/seeded_random.h"
 #include "platform/simulated/virtual_clock.h"
 
 namespace Tindra::Drive {
@@ -19,7 +20,6 @@ namespace {
 
 using namespace Engine;
 
-constexpr Seconds cFrame{1.0 / 60};
 constexpr Seconds cBusyFrame = 4ms;
 constexpr Seconds cTapTime = 50ms;
 constexpr Seconds cPatience = 60s;
@@ -45,6 +45,8 @@ Player::Player(const Options& options, Launcher launch)
                  const auto& real = Platform::Get<Platform::IClock>();
                  _clock = &adapters.Install<Platform::IClock, Platform::VirtualClock>(
                      real.Now(), real.UtcOffset(real.Now()));
+                 _random = &adapters.Install<Platform::IRandom, Platform::SeededRandom>(
+                     Platform::Get<Platform::IRandom>().NextBits());
                  _network = &Platform::NetworkSwitch::InstallIn(adapters);
                  adapters.Install<Platform::IOpener, Platform::RecordingOpener>();
                  adapters.Install<Platform::INotificationDisplay, Platform::RecordingNotificationDisplay>();
@@ -52,8 +54,12 @@ Player::Player(const Options& options, Launcher launch)
                      Platform::Get<Platform::Folders>().data / "pictures");
              }}) {}
 
+void Player::Seed(std::uint64_t seed) {
+    *_random = Platform::SeededRandom(seed);
+}
+
 void Player::Frame() {
-    Step(cFrame);
+    Step(_frameLength);
 }
 
 void Player::EnsureLaunched() {
@@ -62,13 +68,13 @@ void Player::EnsureLaunched() {
 
 void Player::Advance(Seconds duration) {
     EnsureLaunched();
-    const Seconds frame = std::max(cFrame, duration / cMostFramesPerAdvance);
+    const Seconds frame = std::max(_frameLength, duration / cMostFramesPerAdvance);
     while (duration > cRoundingSlack && !HasQuit()) duration -= Step(std::min(frame, duration));
 }
 
 void Player::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
     EnsureLaunched();
-    for (Seconds waited{0}; !condition(); waited += Step(cFrame)) {
+    for (Seconds waited{0}; !condition(); waited += Step(_frameLength)) {
         if (HasQuit()) throw std::runtime_error(fmt::format("the game quit before {}", what));
         if (waited > cPatience) {
             throw std::runtime_error(fmt::format("timed out after {} s before {}", cPatience.count(), what));
@@ -93,7 +99,7 @@ void Player::Touch(std::span<const Stroke> strokes, Seconds duration) {
     Frame();
     Seconds passed{0};
     do {
-        passed += NextFrameLength(cFrame);
+        passed += NextFrameLength(_frameLength);
         report(InputEvent::Kind::PointerMove, passed < duration ? passed / duration : 1);
         Frame();
     } while (passed < duration && !HasQuit());

@@ -12,6 +12,7 @@
 
 namespace Platform {
 class NetworkSwitch;
+class SeededRandom;
 class VirtualClock;
 }  // namespace Platform
 
@@ -31,6 +32,8 @@ public:
 
     Platform::VirtualClock& Clock() const { return *_clock; }
     Platform::NetworkSwitch& Network() const { return *_network; }
+    void Seed(std::uint64_t seed);
+    void SetFrameLength(Engine::Seconds length) { _frameLength = length; }
 
     void Frame();
     void EnsureLaunched();
@@ -53,6 +56,8 @@ private:
     Platform::VirtualClock* _clock = nullptr;
     Platform::NetworkSwitch* _network = nullptr;
     std::optional<Proofreader> _proofreader;
+    Platform::SeededRandom* _random = nullptr;
+    Engine::Seconds _frameLength{1.0 / 60};
     Host _host;
 };
 

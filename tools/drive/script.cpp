@@ -11,9 +11,7 @@
 #include "drive/player.h"
 
 namespace Tindra::Drive {
-namespace {
 
-// False at "quit".
 bool PlayLine(Player& player, std::string_view line) {
     Arguments arguments(line);
     if (arguments.IsEmpty()) return true;
@@ -28,8 +26,6 @@ bool PlayLine(Player& player, std::string_view line) {
     arguments.ExpectEnd();
     return !isQuit;
 }
-
-}  // namespace
 
 void PlayScript(Player& player, std::istream& script) {
     std::string line;
@@ -51,7 +47,8 @@ std::string DescribeCommands() {
         text +=
             fmt::format("  {:<28}{}\n", fmt::format("{} {}", command.name, command.arguments), command.help);
     }
-    return text + "A \"date\" or \"network\" ahead of all other commands applies before the game launches.";
+    return text +
+           "Ahead of all other commands, \"date\", \"network\" and \"seed\" apply before the game launches.";
 }
 
 }  // namespace Tindra::Drive

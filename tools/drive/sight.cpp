@@ -1,5 +1,6 @@
 #include "drive/sight.h"
 
+#include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/stage.h"
@@ -64,6 +65,11 @@ std::vector<SeenObject> LookFor(std::string_view name) {
     std::vector<SeenObject> seen = LookAtScreen();
     std::erase_if(seen, [name](const SeenObject& each) { return !GoesBy(*each.object, name); });
     return seen;
+}
+
+bool IsUncovered(const SeenObject& seen) {
+    const Handle<Object> top = Runtime::Current().Get<EventSystem>().Raycast(seen.area.Center()).object;
+    return top && top->IsInside(*seen.object);
 }
 
 Vec2 FlipY(Vec2 point) {

@@ -27,6 +27,9 @@ std::vector<SeenObject> LookAtScreen();
 // `name` may have ancestors' names before it, not necessarily all: "Settings/Close".
 std::vector<SeenObject> LookFor(std::string_view name);
 
+// Whether a tap on its middle would hit it.
+bool IsUncovered(const SeenObject& seen);
+
 // Between a script's coordinates, which count from the top left, and the engine's; either way.
 Engine::Vec2 FlipY(Engine::Vec2 point);
 

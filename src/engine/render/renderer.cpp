@@ -110,11 +110,12 @@ void Renderer::Enlist(Camera& camera) {
     AddTo(_cameras, camera);
 }
 
-std::vector<Drawable*> Renderer::SortedDrawables() const {
+std::vector<Drawable*> Renderer::SortedDrawables(std::optional<DrawSpace> space) const {
     using Key = std::tuple<int, DrawSpace, std::vector<std::size_t>>;
     std::vector<std::pair<Key, Drawable*>> keyed;
     for (const Handle<Drawable>& drawable : _drawables) {
         if (!drawable || !drawable->IsActiveAndEnabled()) continue;
+        if (space && drawable->GetSpace() != space) continue;
         keyed.emplace_back(
             Key{drawable->SortOrder(), drawable->GetSpace(), TreePathOf(drawable->GetObject())},
             drawable.Get());

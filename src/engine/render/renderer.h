@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -12,6 +13,7 @@ namespace Engine {
 
 class Camera;
 class Drawable;
+enum class DrawSpace;
 class GraphicsDevice;
 class IDisplay;
 
@@ -46,8 +48,8 @@ public:
     void Invalidate() { _shown.Reset({0, 0}, {}); }
 
     RenderStatistics Statistics() const;
-    // The enabled ones, back to front.
-    std::vector<Drawable*> SortedDrawables() const;
+    // The enabled ones, back to front: all, or those of one space.
+    std::vector<Drawable*> SortedDrawables(std::optional<DrawSpace> space = std::nullopt) const;
     Camera* MainCamera() const;
     GraphicsDevice& Device();
 

@@ -65,11 +65,11 @@ private:
 };
 
 void Raycast(Vec2 point, std::vector<RaycastHit>& hits) {
-    auto drawables = Renderer::Current().SortedDrawables();
+    auto drawables = Renderer::Current().SortedDrawables(DrawSpace::Screen);
     std::ranges::reverse(drawables);
     for (Drawable* drawable : drawables) {
         const auto* canvas = dynamic_cast<Canvas*>(drawable);
-        if (!canvas || canvas->GetSpace() != DrawSpace::Screen || !canvas->DrawsItself()) continue;
+        if (!canvas || !canvas->DrawsItself()) continue;
         Object& root = canvas->GetObject();
         if (!GroupState::Of(&root).blocksRaycasts) continue;
 
