@@ -1,5 +1,5 @@
 # The commands a person types. The build itself is CMake's: see CMakePresets.json.
-.PHONY: help play play-online build test test-threads format lint bench screens proofread clean packages
+.PHONY: help play play-online build test test-threads soak format lint bench screens proofread clean packages
 BIN := build/release/bin
 
 help:
@@ -7,6 +7,7 @@ help:
 	@echo "make play-online  the same, against a local server that runs as long as the game"
 	@echo "make test         build with the sanitizers and run every test"
 	@echo "make test-threads run the online tests under the thread sanitizer"
+	@echo "make soak         try for an hour to break the game"
 	@echo "make build        put the optimised programs in $(BIN)/"
 	@echo "make bench        run the benchmarks"
 	@echo "make screens      take the README's screenshots again"
@@ -42,6 +43,11 @@ test: packages build/sanitize/build.ninja
 test-threads: packages build/threads/build.ninja
 	cmake --build --preset threads
 	build/threads/bin/online_tests --gtest_brief=1
+
+# Outside CI: it takes the better part of an hour. One trial: make soak SOAK="monkey --seed 7 --inputs 2000"
+soak: packages build/sanitize/build.ninja
+	cmake --build --preset sanitize --target tindra-drive tindra-backend fuzzers
+	tests/soak/run $(SOAK)
 
 bench: build
 	$(BIN)/tindra-bench

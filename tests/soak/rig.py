@@ -1,4 +1,4 @@
-"""What the trials share: the programs, a folder for each case, and the tally."""
+"""What the trials share: a folder for each case, the game and the server as processes, and the tally."""
 import collections
 import concurrent.futures
 import contextlib
@@ -8,36 +8,82 @@ import pathlib
 import re
 import shutil
 import subprocess
+import threading
 
 ENVIRONMENT = {"ASAN_SYMBOLIZER_PATH": "/usr/bin/llvm-symbolizer-19", "UBSAN_OPTIONS": "print_stacktrace=1",
                **os.environ, "SDL_VIDEODRIVER": "offscreen", "SDL_AUDIODRIVER": "dummy", "LP_NUM_THREADS": "0"}
-LOGGED_ERROR = re.compile(r" (?:ERROR|FATAL) (.*)")
-# Every launch of a trial is on this day, in long frames, which make it quick.
-PREAMBLE = "date 2031-05-17T09:30:00Z\nframes 0.1\n"
-TO_LIBRARY = "wait-scene SceneMeta\nwait-gone LoadingScreen\nadvance 0.6\n"
+SANITIZER_REPORT = re.compile(r"SUMMARY: \w+Sanitizer.*|.*Assertion .* failed.*|terminate called.*")
+HUNG_AFTER_SECONDS = 900
 
 
 class Finding(Exception):
     """The game did what it must not."""
 
 
-@dataclasses.dataclass
-class Outcome:
-    code: int
-    output: str
-    log: str
+class Ended(Finding):
+    """The game ended by itself, with one line that says why."""
+
+
+class Game:
+    """One launch of tindra-drive on a folder's data. Leaving its `with` quits it, and expects that to go well."""
+
+    def __init__(self, command, folder):
+        self._transcript = open(folder / "transcript.txt", "a", encoding="utf-8", buffering=1)
+        self._log = open(folder / "log.txt", "a+", encoding="utf-8", errors="replace")
+        self._log_start = self._log.tell()
+        self._transcript.write(f"# {' '.join(map(str, command))}\n")
+        self._process = subprocess.Popen(command, cwd=folder, env=ENVIRONMENT, text=True, errors="replace",
+                                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=self._log)
+        self._has_ended = False
+        self._watchdog = threading.Timer(HUNG_AFTER_SECONDS, self._process.kill)
+        self._watchdog.start()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, failure, *_):
+        if failure:
+            self._process.kill()
+        self._process.communicate()
+        self._watchdog.cancel()
+        self._transcript.close()
+        if not failure and not self._has_ended and self._process.returncode != 0:
+            raise self._why_it_ended()
+
+    def do(self, *lines):
+        """Answers what the commands printed."""
+        self._transcript.write("".join(f"# {line}\n" for line in lines))
+        with contextlib.suppress(BrokenPipeError):
+            os.write(self._process.stdin.fileno(), "\n".join([*lines, "echo done", ""]).encode())
+        printed = ""
+        for line in self._process.stdout:
+            if line == "done\n":
+                return printed
+            self._transcript.write(line)
+            printed += line
+        self._process.wait()
+        self._has_ended = True
+        raise self._why_it_ended()
+
+    def kill(self):
+        self._has_ended = True
+        self._process.kill()
+
+    def log(self):
+        self._log.seek(self._log_start)
+        return self._log.read()
 
     def errors(self):
-        return LOGGED_ERROR.findall(self.log)
+        return re.findall(r" (?:ERROR|FATAL) (.*)", self.log())
 
-    def last_words(self):
-        report = re.search(r"SUMMARY: .*|.*Assertion.*|terminate called.*", self.log)
-        return report[0] if report else self.log.strip().rpartition("\n")[2]
-
-    def expect_success(self):
-        if self.code != 0:
-            raise Finding(f"exit code {self.code}: {self.last_words()}")
-        return self
+    def _why_it_ended(self):
+        log = self.log()
+        if report := SANITIZER_REPORT.search(log):
+            return Finding(report[0])
+        last_words = re.search(r"^tindra-drive: .*", log, re.MULTILINE)
+        if self._process.returncode == 1 and last_words:
+            return Ended(last_words[0])
+        return Finding(f"it hung or died, with exit code {self._process.returncode}")
 
 
 @dataclasses.dataclass
@@ -49,35 +95,23 @@ class Rig:
     def fresh_folder(self, name, copy_of=None):
         folder = self.folder / re.sub(r"[^\w.-]+", "_", name)
         shutil.rmtree(folder, ignore_errors=True)
-        folder.mkdir(parents=True)
+        (folder / "data").mkdir(parents=True)
         if copy_of:
-            shutil.copytree(copy_of / "data", folder / "data")
+            for part in filter(pathlib.Path.exists, [copy_of / "data", copy_of / "server"]):
+                shutil.copytree(part, folder / part.name, dirs_exist_ok=True)
         return folder
 
-    def drive(self, *options):
-        return [self.build / "bin/tindra-drive", "--data-dir", "data", *options]
-
-    def play(self, folder, script, *options, wrapper=(), timeout=300):
-        """Launches the game on the folder's data. What it prints is added to the folder's two logs."""
-        try:
-            game = subprocess.run([*wrapper, *self.drive(*options)], cwd=folder, env=ENVIRONMENT, timeout=timeout,
-                                  input=script.encode(), capture_output=True, check=False)
-            code = game.returncode
-        except subprocess.TimeoutExpired as hung:
-            game, code = hung, None
-        output, log = ((text or b"").decode(errors="replace") for text in (game.stdout, game.stderr))
-        for name, text in (("output.txt", output), ("log.txt", log)):
-            with open(folder / name, "a", encoding="utf-8") as file:
-                file.write(f"launch {' '.join(options)}\n{text}")
-        if code is None:
-            raise Finding(f"still running after {timeout} s")
-        return Outcome(code, output, log)
+    def launch(self, folder, *options, wrapper=()):
+        return Game([*wrapper, self.build / "bin/tindra-drive", "--data-dir", "data", *options], folder)
 
     @contextlib.contextmanager
-    def server(self, folder, *options):
-        """Gives the options that connect the game to a server, which keeps its players in the folder's data."""
-        command = [self.build / "bin/tindra-backend", "--port", "0", "--data-dir", "data/server", *options]
-        with open(folder / "server.txt", "w", encoding="utf-8") as log, subprocess.Popen(
+    def server(self, folder, *options, is_wanted=True):
+        """Gives the options that connect the game to it."""
+        if not is_wanted:
+            yield ()
+            return
+        command = [self.build / "bin/tindra-backend", "--port", "0", "--data-dir", "server", "--verbose", *options]
+        with open(folder / "requests.txt", "w", encoding="utf-8") as log, subprocess.Popen(
                 command, cwd=folder, env=ENVIRONMENT, stdout=subprocess.PIPE, stderr=log, text=True) as server:
             try:
                 yield "--server", server.stdout.readline().strip()
@@ -85,13 +119,13 @@ class Rig:
                 server.terminate()
 
     def run_cases(self, cases):
-        """Runs {name: function} side by side. Each answers a Counter or raises; the result is the sum."""
+        """Runs {name: function(name)} side by side. Each answers a Counter or raises; the result is the sum."""
         def run(name):
             try:
-                return cases[name]()
+                return cases[name](name)
             except Finding as finding:
                 print(f"  FINDING {name}: {finding}", flush=True)
                 return collections.Counter(findings=1)
 
         with concurrent.futures.ThreadPoolExecutor(self.jobs) as pool:
-            return sum(pool.map(run, cases), collections.Counter())
+            return sum(pool.map(run, cases), collections.Counter(cases=len(cases)))

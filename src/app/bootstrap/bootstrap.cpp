@@ -66,7 +66,6 @@ void Bootstrap::OnCreate() {
 
     const int sessionsCount = StoredSessionsCount() + 1;
     BeginSession(sessionsCount);
-    // Ahead of the write, which can fail, so that a full disk does not leave the screen without words.
     LocalizationUtils::LoadLoadingScreenLocalization();
     AppStorage::Add(PlayerPrefsKeys::KeySessionsCount, sessionsCount);
     StartAnalyticsIfConsented();

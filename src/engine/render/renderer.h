@@ -13,7 +13,7 @@ namespace Engine {
 
 class Camera;
 class Drawable;
-enum class DrawSpace;
+enum class DrawSpace : std::uint8_t;
 class GraphicsDevice;
 class IDisplay;
 

@@ -85,6 +85,11 @@ KeyValueStore::KeyValueStore(const std::filesystem::path& file) {
         std::filesystem::rename(name, name.string() + ".damaged");
         for (const char* journal : {"-wal", "-shm"}) std::filesystem::remove(name.string() + journal);
         Open(name);
+    } catch (const std::runtime_error& error) {
+        // To a full disk SQLite may say no more than "disk I/O error".
+        const int cause = _database ? sqlite3_system_errno(_database.get()) : 0;
+        throw std::runtime_error(fmt::format("cannot open {0}: {1}", name.string(),
+                                             cause ? std::generic_category().message(cause) : error.what()));
     }
 }
 
