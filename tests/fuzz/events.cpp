@@ -24,7 +24,7 @@ public:
             GetReady();
         }
         log.Clear();
-        online->Socket().OnMessage.Raise(event);
+        const_cast<IWebSocket&>(online->Socket()).OnMessage.Raise(event);
         Testing::StepFrames(2);
         if (log.Contains("Unhandled exception")) throw std::logic_error(log.Problems().back());
     }
@@ -110,6 +110,8 @@ std::vector<Entrance> MakeEntrances() {
         Pushes(ETChatPresence, "chats/chats.proto"),
         Pushes(ETInvoices, "invoices/invoices.proto"),
         Pushes(ETLadderRoomScores, "ladder/ladder.proto"),
+        Pushes(ETChatStatus, "events/base_events.proto"),
+        Pushes(ETAdsPDataDiff, "events/base_events.proto"),
         Diffs<MSPData::PDataShared>(),
         Diffs<MSPData::PDataGameBase>(),
         Diffs<MSPData::PDataWallet>(),

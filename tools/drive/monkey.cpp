@@ -12,10 +12,10 @@
 #include "drive/script.h"
 #include "drive/sight.h"
 #include "engine/input/event_system.h"
-#include "engine/input/pointer_handlers.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/selectable.h"
 #include "frame/scenes/scene_names.h"
 #include "platform/simulated/seeded_random.h"
 #include "platform/simulated/virtual_clock.h"
@@ -26,6 +26,7 @@ namespace {
 using namespace Engine;
 
 constexpr int cInputsPerBout = 250;
+constexpr int cSpellOdds = 100;
 constexpr int cMostTriesToLeave = 400;
 
 bool HasQuit() {
@@ -37,10 +38,8 @@ std::vector<Vec2> Controls() {
     EventSystem& events = Runtime::Current().Get<EventSystem>();
     std::vector<Vec2> points;
     for (const SeenObject& seen : LookAtScreen()) {
-        if (seen.object->Find<IPointerClickHandler>() && events.Admits(seen.area.Center()) &&
-            IsUncovered(seen)) {
-            points.push_back(seen.area.Center());
-        }
+        if (!seen.object->Find<Selectable>() && !seen.object->Find<IPointerClickHandler>()) continue;
+        if (IsUncovered(seen) && events.Admits(seen.area.Center())) points.push_back(seen.area.Center());
     }
     return points;
 }
@@ -81,7 +80,10 @@ private:
         int roll = _random.Range(0, std::accumulate(std::begin(cHabits), std::end(cHabits), 0, add));
         const Habit* habit = cHabits;
         while ((roll -= habit->weight) >= 0) ++habit;
-        Input((this->*habit->choose)());
+        // Controls lead out of a picture or a level long before its end, so there are spells without them.
+        if (OneIn(cSpellOdds)) _spellLeft = _random.Range(10, 80);
+        const bool isAbsorbed = _spellLeft > 0 && --_spellLeft > 0 && habit->choose == &Ape::TapControl;
+        Input(isAbsorbed ? TapGoal() : (this->*habit->choose)());
 
         if (OneIn(25)) Do(fmt::format("frames {}", Pick<double>({0.017, 0.05, 0.1, 0.1, 0.2, 0.33})));
         if (OneIn(8)) Do(fmt::format("advance {:.2f}", _random.Range(0.1f, 1.0f)));
@@ -111,7 +113,7 @@ private:
     std::string TapGoal() {
         if (const auto fragment = FragmentInReach()) return "tap " + Spell(*fragment);
         if (const auto pet = PetInReach()) return "tap " + Spell(*pet);
-        return OneIn(2) ? Drag() : TapControl();
+        return OneIn(3) ? TapControl() : Drag();
     }
 
     std::string Drag() {
@@ -170,6 +172,7 @@ private:
     Player& _player;
     Platform::SeededRandom _random;
     int _inputs = 0;
+    int _spellLeft = 0;
 };
 
 }  // namespace
