@@ -7,12 +7,6 @@ namespace {
 
 const Engine::Logger cLog{"Preferences"};
 
-template <class T>
-std::optional<T> As(const auto& value) {
-    const T* held = std::get_if<T>(&value);
-    return held ? std::optional(*held) : std::nullopt;
-}
-
 }  // namespace
 
 Preferences::~Preferences() {
@@ -26,12 +20,16 @@ bool Preferences::HasKey(std::string_view key) const {
 
 std::optional<std::string> Preferences::GetString(std::string_view key) const {
     const auto pending = _pending.find(key);
-    return pending == _pending.end() ? _store.GetString(key) : As<std::string>(pending->second);
+    if (pending == _pending.end()) return _store.GetString(key);
+    const auto* held = std::get_if<Text>(&pending->second);
+    return held ? std::optional(held->text) : std::nullopt;
 }
 
 std::optional<int64_t> Preferences::GetInt(std::string_view key) const {
     const auto pending = _pending.find(key);
-    return pending == _pending.end() ? _store.GetInt(key) : As<int64_t>(pending->second);
+    if (pending == _pending.end()) return _store.GetInt(key);
+    const auto* held = std::get_if<int64_t>(&pending->second);
+    return held ? std::optional(*held) : std::nullopt;
 }
 
 void Preferences::Clear() {
@@ -48,8 +46,8 @@ void Preferences::WritePending() {
     try {
         for (; !_pending.empty(); _pending.erase(_pending.begin())) {
             const auto& [key, value] = *_pending.begin();
-            if (const auto* text = std::get_if<std::string>(&value)) {
-                _store.SetString(key, *text);
+            if (const auto* held = std::get_if<Text>(&value)) {
+                _store.SetString(key, held->text, held->durability);
             } else if (const auto* number = std::get_if<int64_t>(&value)) {
                 _store.SetInt(key, *number);
             } else {

@@ -25,7 +25,10 @@ public:
     std::optional<std::string> GetString(std::string_view key) const;
     std::optional<int64_t> GetInt(std::string_view key) const;
 
-    void SetString(std::string_view key, std::string_view value) { Change(key, std::string(value)); }
+    void SetString(std::string_view key, std::string_view value,
+                   Engine::Durability durability = Engine::Durability::Synced) {
+        Change(key, Text{std::string(value), durability});
+    }
     void SetInt(std::string_view key, int64_t value) { Change(key, value); }
     void Remove(std::string_view key) { Change(key, Removed{}); }
     // Throws when the disk refuses.
@@ -33,7 +36,11 @@ public:
 
 private:
     struct Removed {};
-    using Value = std::variant<Removed, std::string, int64_t>;
+    struct Text {
+        std::string text;
+        Engine::Durability durability;
+    };
+    using Value = std::variant<Removed, Text, int64_t>;
 
     void Change(std::string_view key, Value value);
     void WritePending();
