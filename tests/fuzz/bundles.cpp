@@ -27,8 +27,9 @@ std::vector<ZipEntry> EntriesOf(const std::string& file) {
 }  // namespace
 
 std::vector<Entrance> MakeEntrances() {
-    const std::string file =
-        Engine::ReadFile(Testing::BuiltContent() / "bundles-v1" / Testing::PictureId("plain")).value();
+    const std::string file = Engine::ReadFile(Testing::BuiltContent() / "bundles-v1" /
+                                              Testing::PictureId("plain") / "bundleAndroid_small")
+                                 .value();
     const PictureBundle bundle = ReadBundle(file);
     const std::string& image = bundle.upscaled.value();
     std::vector<Entrance> entrances{

@@ -21,11 +21,12 @@ def paths_of_launch(rig, folder):
 
 def play(rig, original, fault, name):
     folder = rig.fresh_folder(name, copy_of=original)
+    is_once = fault[2] == "1"
     with rig.server(folder, "--fault", *fault) as online, rig.launch(folder, *online) as game:
-        refusal = ways.await_start(game)
+        refusal = ways.await_start(game, waits_past_words=is_once)
     if fault[0] not in (folder / "requests.txt").read_text():
         return collections.Counter(["started without making the call"])
-    if refusal and fault[2] == "1":
+    if refusal and is_once:
         raise Finding(f"one bad answer kept it from starting: {refusal}")
     return collections.Counter([f"said: {refusal}" if refusal else "started"])
 

@@ -1,4 +1,5 @@
 """Ways through the game that several trials take."""
+import itertools
 import re
 import time
 
@@ -43,18 +44,26 @@ def make_player(rig, name, is_online):
     return folder, saved
 
 
-def await_start(game):
+def words_in(tree):
+    return re.findall(r'\] "(.+)"', tree)
+
+
+def await_start(game, waits_past_words=False):
     """None once the library is open; else what the game says instead. Fails if it says nothing."""
     try:
-        game.do(*PREAMBLE)
+        decoration = words_in(game.do(*PREAMBLE, "tree"))
         start = time.monotonic()
-        for seconds in range(1, 10 * PATIENCE_SECONDS):
+        # Both clocks count, since a request's time-out is in real time.
+        for seconds in itertools.count():
             tree = game.do("advance 1", "tree")
             if "Top header" in tree and "LoadingScreen" not in tree:
                 return None
-            if min(seconds, time.monotonic() - start) > PATIENCE_SECONDS or "FailureScreen" in tree:
+            is_held_up = "Top header" not in tree
+            words = [word for word in words_in(tree) if is_held_up and word not in decoration]
+            if (words and not waits_past_words) or min(seconds, time.monotonic() - start) > PATIENCE_SECONDS:
                 break
     except Ended as last_words:
         return str(last_words)
-    words = re.findall(r'\] "(.+)"', tree)
+    if not words:
+        raise Finding(f"it waited {PATIENCE_SECONDS} s without a word")
     return " / ".join(words)
