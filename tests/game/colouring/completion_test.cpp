@@ -1,4 +1,5 @@
 #include "engine/render/screen.h"
+#include "engine/ui/text.h"
 #include "game/colouring/completion/ui_completion_coloration.h"
 #include "game/colouring/completion/ui_match_completion_controller.h"
 #include "game/colouring/field/field_bounds.h"
@@ -62,6 +63,16 @@ TEST_F(CompletionTest, OnlyAFirstADailyAndAMysteryPictureAreRewarded) {
     EXPECT_GT(RewardFor("mystery"), 0);
     EXPECT_GT(RewardFor("daily-3"), 0);
     EXPECT_EQ(RewardFor("daily-3"), 0);
+}
+
+TEST_F(CompletionTest, TheRewardsStarsLandOnCountersThatShow) {
+    const auto shownHints = [] { return Shown("Reward counters")->FindInChildren<Text>()->GetText(); };
+    Visit();
+    Finish();
+    EXPECT_EQ(shownHints(), std::to_string(Hints()));
+    TapShown("Collect");
+    Advance(3s);
+    EXPECT_EQ(shownHints(), std::to_string(Hints()));
 }
 
 TEST_F(CompletionTest, ThePictureStaysInItsFrameWhateverTheWindow) {

@@ -3,12 +3,15 @@
 #include "engine/ui/blocks.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/layout/fitters.h"
+#include "game/colouring/completion/reward_counters.h"
 #include "game/colouring/completion/ui_completion_actions.h"
 #include "game/colouring/completion/ui_completion_coloration.h"
 #include "game/colouring/completion/ui_completion_image_frame.h"
 #include "game/colouring/completion/ui_match_completion_controller.h"
 #include "game/colouring/field/field_bounds.h"
 #include "game/colouring/field/field_layout.h"
+#include "game/shared/consumables/token_looks.h"
+#include "game/shared/consumables/ui_consumable.h"
 #include "game/shared/ui_kit/ui_action_button.h"
 
 namespace Tindra {
@@ -42,6 +45,16 @@ void Gap(Object& column, float share) {
 
 UICompletionActions& FadingGroup(Object& object) {
     return Hidden(object).Add<UICompletionActions>(object.Add<CanvasGroup>());
+}
+
+UICompletionActions& BuildRewardCounters(Object& parent) {
+    Object& row = Pin(Row(parent, "Reward counters"), Anchor::TopRight, Vec2(Theme::cGap));
+    UICompletionActions& group = FadingGroup(row);
+    const PillParts hints = Counter(row, "Hints", TokenLooks::cHint.icon, TokenLooks::cHint.color);
+    const PillParts wands = Counter(row, "Wands", TokenLooks::cWand.icon, TokenLooks::cWand.color);
+    row.Add<RewardCounters>(hints.root.Add<UIConsumableMetaHint>(hints.label),
+                            wands.root.Add<UIConsumableMetaWand>(wands.label));
+    return group;
 }
 
 struct FrameParts {
@@ -144,6 +157,7 @@ CompletionParts BuildCompletion(Object& parent, const FieldParts& field, Object&
         screen.Add<Controller>(Controller::Refs{.heading = FadingGroup(heading),
                                                 .actions = FadingGroup(actions),
                                                 .skipAnimationButton = FadingGroup(Pin(skip, Anchor::Bottom)),
+                                                .rewardCounters = BuildRewardCounters(parent),
                                                 .durationText = duration,
                                                 .imageFrame = frame.frame,
                                                 .coloration = BuildColoration(field),

@@ -111,6 +111,7 @@ void UIMatchCompletionController::OnLateUpdate() {
 
 Task<> UIMatchCompletionController::RewardAndShowButtonsAsync() {
     if (_matchProgress->isfinished() && ShowCongratulationWindow(*_matchViewData, _matchProgress)) {
+        _refs.rewardCounters.Show();
         bool isRewardViewOpen = true;
         const Subscription closing = ViewManager::Instance()->OnViewClosedEvent().Subscribe(
             [&](const std::string& viewName) { isRewardViewOpen &= viewName != ViewData::Rewards; });

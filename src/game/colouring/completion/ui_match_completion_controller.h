@@ -29,6 +29,7 @@ public:
         UICompletionActions& heading;
         UICompletionActions& actions;
         UICompletionActions& skipAnimationButton;
+        UICompletionActions& rewardCounters;
         Engine::Text& durationText;
         UICompletionImageFrame& imageFrame;
         UICompletionColoration& coloration;

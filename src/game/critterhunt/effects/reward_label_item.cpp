@@ -1,5 +1,8 @@
 #include "game/critterhunt/effects/reward_label_item.h"
 
+#include <algorithm>
+
+#include "engine/render/camera.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/text.h"
 #include "game/critterhunt/effects/hog_pool_factory.h"
@@ -30,6 +33,18 @@ void RewardLabelItem::PlayRewardAnimation() {
                     .Group(Tween::Scale(face, 1, {cPopDuration, Ease::OutBack}))
                     .Group(Tween::Alpha(_refs.group, {alpha.startValue, alpha.endValue}, alpha.settings));
     _sequence.OnComplete(*this, [this] { OnCompleteAnimation(); });
+}
+
+// Over a pet at the screen's edge the words move inwards, though never off the pet.
+void RewardLabelItem::OnLateUpdate() {
+    const Camera* camera = Camera::Main();
+    if (!camera) return;
+    Transform& face = _refs.group.GetTransform();
+    const Affine toLocal = GetTransform().ToWorld().Inverse();
+    const Rect view = camera->VisibleRect();
+    const float half = face.Size().x / 2;
+    const float shift = std::max(toLocal(view.min).x + half, std::min(0.0f, toLocal(view.max).x - half));
+    face.SetAnchoredPosition({std::clamp(shift, -half, half), face.AnchoredPosition().y});
 }
 
 void RewardLabelItem::OnCompleteAnimation() {

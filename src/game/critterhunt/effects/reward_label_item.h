@@ -26,6 +26,7 @@ public:
     void PlayRewardAnimation();
 
 private:
+    void OnLateUpdate() override;
     void OnCompleteAnimation();
 
     Refs _refs;

@@ -68,7 +68,7 @@ public:
     std::string TokenTypeId() const override { return TokenIds::cWand; }
 };
 
-// The main screen's header syncs these two.
+// Outside the top bar, where none is a plain 0. Their owner syncs these two.
 class UIConsumableMetaHint final : public UIConsumableBase {
 public:
     using UIConsumableBase::UIConsumableBase;

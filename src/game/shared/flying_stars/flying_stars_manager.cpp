@@ -50,6 +50,12 @@ void FlyingStarsManager::SetPredefinedPoints(std::vector<PredefinedPoint> target
                _predefinedMap.size());
 }
 
+void FlyingStarsManager::MoveTarget(const std::string& key, Object& target) {
+    _predefinedMap.at(key) = target;
+    for (PredefinedPoint& point : _predefinedTargetPoints)
+        if (point.Key == key) point.Target = target;
+}
+
 BaseFlyingStar& FlyingStarsManager::Drop(const std::string& starType, int targetPredefinedPointIndex) {
     return Drop(starType, PointerPosition(), targetPredefinedPointIndex);
 }

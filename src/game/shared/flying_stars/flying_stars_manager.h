@@ -43,6 +43,8 @@ public:
     // For the scene's layout. The targets are, in this order, the hints, the wands and the picture's
     // progress, as far as the scene has them. A key used twice throws `std::invalid_argument`.
     void SetPredefinedPoints(std::vector<PredefinedPoint> targets, std::vector<PredefinedPoint> origins);
+    // Later stars for that target go to another object.
+    void MoveTarget(const std::string& key, Engine::Object& target);
 
     // An unknown index or key throws `std::out_of_range`. These two start where the pointer last was.
     BaseFlyingStar& Drop(const std::string& starType, int targetPredefinedPointIndex);

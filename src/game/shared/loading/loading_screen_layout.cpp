@@ -5,6 +5,7 @@
 #include "game/shared/loading/bootstrap_fake_progress.h"
 #include "game/shared/loading/emblem_layout.h"
 #include "game/shared/loading/loading_screen.h"
+#include "game/shared/loading/server_wait_notice.h"
 
 namespace Tindra {
 namespace {
@@ -63,6 +64,11 @@ LoadingScreen& BuildLoadingScreen(Object& parent) {
 
     auto& footer = Column(screen, "Footer", {.gap = Theme::cCardPadding, .align = Align::Center});
     BuildConnectionProblemPanel(footer);
+    // The panel speaks for the other states.
+    using enum Orvane::ConnectionState;
+    Text& notice = Caption(footer, "loading_waiting_for_server", {.color = Theme::cOnColor});
+    footer.Add<ServerWaitNotice>(Hidden(notice).GetObject(),
+                                 std::vector{EstablishingConnectionWithServer, ConnectedToServer});
     auto& bar = ProgressBar(
         footer, "Loading progress",
         {.width = cBarWidth, .height = cBarHeight, .color = Theme::cOnColor, .trackColor = Theme::cGlass});

@@ -3,6 +3,7 @@
 #include "frame/scenes/sort_orders.h"
 #include "game/shared/loading/emblem_layout.h"
 #include "game/shared/loading/scene_transition.h"
+#include "game/shared/loading/server_wait_notice.h"
 
 namespace Tindra {
 namespace {
@@ -17,6 +18,7 @@ constexpr float cCaptionDrop = 140;
 constexpr float cBarWidth = 220;
 constexpr float cBarHeight = 10;
 constexpr float cBarInset = 88;
+constexpr float cNoticeInset = 112;
 
 // A trail across the meadow, from the centre of the screen.
 constexpr Vec2 cPawPrints[] = {{-130, 190}, {-62, 208}, {-40, 272}, {32, 268}, {62, 334}, {134, 328}};
@@ -65,6 +67,12 @@ Object& BuildSceneTransition(Object& parent) {
         holder, "Transition progress",
         {.width = cBarWidth, .height = cBarHeight, .color = Theme::cOnColor, .trackColor = Theme::cGlass});
     Pin(bar, Anchor::Bottom, {0, cBarInset});
+    // A restart signs in again behind this screen.
+    using enum Orvane::ConnectionState;
+    Text& notice = Caption(holder, "loading_waiting_for_server", {.color = Theme::cOnColor});
+    holder.Add<ServerWaitNotice>(
+        Hidden(Pin(notice, Anchor::Bottom, {0, cNoticeInset})).GetObject(),
+        std::vector{EstablishingConnectionWithServer, NoInternet, InternedConnectionEstablished});
 
     screen.Add<SceneTransition>(SceneTransition::Refs{
         .root = root,

@@ -68,6 +68,25 @@ TEST_F(LoadingScreensTest, TheConnectionPanelFollowsTheStateUntilTheGameIsOnline
     EXPECT_FALSE(IsShown("Connection problem"));
 }
 
+TEST_F(LoadingScreensTest, ALongWaitForTheServerIsExplainedAtALaunchAndAtARestart) {
+    using enum ConnectionState;
+    const auto isExplainedAfterAWhile = [](ConnectionState state) {
+        SetConnection(state);
+        Advance(9s);
+        return Shown("loading_waiting_for_server") != nullptr;
+    };
+    Object& screen = BuildLoadingScreen(Stage::Root()).GetObject();
+    EXPECT_FALSE(isExplainedAfterAWhile(Unknown));
+    EXPECT_TRUE(isExplainedAfterAWhile(EstablishingConnectionWithServer));
+    EXPECT_FALSE(isExplainedAfterAWhile(NoInternet));
+    screen.SetActive(false);
+
+    SceneTransition::Instance()->ShowLoading();
+    EXPECT_TRUE(isExplainedAfterAWhile(NoInternet));
+    SaveShot("waiting_for_the_server");
+    EXPECT_FALSE(isExplainedAfterAWhile(ConnectedToServer));
+}
+
 TEST_F(LoadingScreensTest, TheTransitionSlidesInOnceAndAShowStopsItsFade) {
     SceneTransition& transition = *SceneTransition::Instance();
     const Transform& holder = Named("Holder").GetTransform();
