@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/runtime.h"
 #include "engine/scene/object.h"
-#include "engine/tasks/waits.h"
 
 namespace Tindra {
 namespace {

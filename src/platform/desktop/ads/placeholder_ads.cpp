@@ -13,6 +13,8 @@ using namespace Engine;
 const Logger cLog{"PlaceholderAds"};
 
 constexpr float cPointsPerInch = 160;
+// In points. A tablet's banner would take a fifth of a lower window.
+constexpr float cLeastTabletHeight = 600;
 // The code that ISO 3166 leaves free, and that stands for an unknown country.
 constexpr const char* cUnknownCountry = "ZZ";
 
@@ -42,8 +44,10 @@ AdsConfiguration PlaceholderAds::Configuration() const {
 
 AdsDisplay PlaceholderAds::Display() const {
     const Screen& screen = Screen::Current();
-    return {.isTablet = CanvasScaler::IsTabletWindow(),
-            .density = screen.Dpi() / cPointsPerInch,
+    const float density = screen.Dpi() / cPointsPerInch;
+    const bool isHighEnough = static_cast<float>(screen.Size().y) >= cLeastTabletHeight * density;
+    return {.isTablet = CanvasScaler::IsTabletWindow() && isHighEnough,
+            .density = density,
             .safeArea = screen.Size()};
 }
 
