@@ -48,6 +48,7 @@ public:
 
 private:
     void OnCreate() override;
+    void OnQuit() override;
     bool IsClaimable() const;
     void SetUpButtons();
 
