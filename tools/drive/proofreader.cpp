@@ -7,6 +7,7 @@
 #include "drive/sight.h"
 #include "engine/scene/object.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/linear_layout.h"
@@ -37,7 +38,8 @@ const Object* OutgrownBox(Text& label) {
         if (!box->Find<LinearLayout>() && !box->Find<Image>() && !box->Find<Canvas>()) continue;
         const Rect room = box->GetTransform().WorldRect().Expanded(cTolerance);
         if (written.min.x < room.min.x || written.max.x > room.max.x) return box;
-        if (box == label.GetObject().Parent() && written.Height() > room.Height()) return box;
+        const bool isTooLow = written.min.y < room.min.y || written.max.y > room.max.y;
+        if (isTooLow && box == label.GetObject().Parent()) return box;
     }
     return nullptr;
 }
@@ -91,8 +93,9 @@ void Proofreader::Look() {
         const std::string report =
             fmt::format("{}/{}: {:?} {}", object.Parent()->Name(), object.Name(), label->GetText(), fault);
         const Vec2 place = WrittenArea(*label).min;
+        const float alpha = GroupState::Of(&object).alpha;
         const std::string& sighting =
-            *sightings.insert(fmt::format("{} {} {}", report, place.x, place.y)).first;
+            *sightings.insert(fmt::format("{} {} {} {}", report, place.x, place.y, alpha)).first;
         if (_lastSightings.contains(sighting) && _printed.insert(report).second)
             fmt::print(stderr, "MISPRINT {}\n", report);
     }

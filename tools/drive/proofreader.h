@@ -8,7 +8,8 @@ namespace Tindra::Drive {
 
 class Proofreader final {
 public:
-    // A fault is printed once, and only when two looks in a row find it in one place: what moves may overlap.
+    // A fault is printed once, and only when two looks in a row find it at rest: what moves or fades may
+    // overlap.
     void Look();
 
 private:

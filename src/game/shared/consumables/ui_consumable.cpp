@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "data/localization/localization_manager.h"
 #include "engine/scene/object.h"
 #include "engine/ui/text.h"
 #include "game/shared/inventory/player_inventory.h"
@@ -60,6 +61,10 @@ void UIConsumableBase::TriggerAnimationIfReady() {
 void UIConsumableBase::Clear() {
     _countAnimation.Complete();
     _pulse.Complete();
+}
+
+std::string UIConsumableCore::GetOnZeroLabel() const {
+    return fmt::format("<size=12>{0}</size>", Orvane::LocalizationManager::GetText("ad_badge"));
 }
 
 }  // namespace Tindra

@@ -52,7 +52,7 @@ public:
     using UIConsumableBase::UIConsumableBase;
 
 private:
-    std::string GetOnZeroLabel() const final { return "<size=12>AD</size>"; }
+    std::string GetOnZeroLabel() const final;
     void OnStart() override { SyncWithItem(); }
 };
 
