@@ -35,7 +35,9 @@ Rect WrittenArea(Text& label) {
 const Object* OutgrownBox(Text& label) {
     const Rect written = WrittenArea(label);
     for (Object* box = label.GetObject().Parent(); box && !box->Find<Clip>(); box = box->Parent()) {
-        if (!box->Find<LinearLayout>() && !box->Find<Image>() && !box->Find<Canvas>()) continue;
+        const auto* canvas = box->Find<Canvas>();
+        const bool isScreen = canvas && canvas->GetSpace() == DrawSpace::Screen;
+        if (!isScreen && !box->Find<LinearLayout>() && !box->Find<Image>()) continue;
         const Rect room = box->GetTransform().WorldRect().Expanded(cTolerance);
         if (written.min.x < room.min.x || written.max.x > room.max.x) return box;
         const bool isTooLow = written.min.y < room.min.y || written.max.y > room.max.y;

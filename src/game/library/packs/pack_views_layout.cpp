@@ -31,7 +31,10 @@ constexpr float cBarHeight = 10;
 
 UIPackRewardView& BuildRewardBox(Object& parent, UIRewardTooltip& tooltip) {
     Object& box = Pill(parent, "Reward",
-                       {.width = cBoxWidth, .height = cBoxHeight, .padding = Padding(Theme::cSmallGap, 0), .justify = Justify::Center});
+                       {.width = cBoxWidth,
+                        .height = cBoxHeight,
+                        .padding = Padding(Theme::cSmallGap, 0),
+                        .justify = Justify::Center});
     Object& gift = Sized(box.AddChild("Box"), Vec2(cBoxIconSize));
     Object& rays = BuildCenterGlow(gift, cRaysDiameter).GetObject();
     Pin(Symbol(gift, "gift", Theme::cAccent, cBoxIconSize), Anchor::Center);
@@ -39,12 +42,12 @@ UIPackRewardView& BuildRewardBox(Object& parent, UIRewardTooltip& tooltip) {
     claimed.GetObject().SetName("Claimed");
     Label(box, "Label", Theme::cCounter).SetKey("pack_reward");
 
-    auto& view = box.Add<UIPackRewardView>(
-        UIPackRewardView::Refs{.infoIcon = Symbol(box, "information-outline", Theme::cMuted, cInfoIconSize).GetObject(),
-                               .boxIcon = gift,
-                               .shiningRays = rays,
-                               .claimedCheckbox = claimed.GetObject(),
-                               .rewardTooltip = tooltip});
+    auto& view = box.Add<UIPackRewardView>(UIPackRewardView::Refs{
+        .infoIcon = Symbol(box, "information-outline", Theme::cMuted, cInfoIconSize).GetObject(),
+        .boxIcon = gift,
+        .shiningRays = rays,
+        .claimedCheckbox = claimed.GetObject(),
+        .rewardTooltip = tooltip});
     BindClick(box.Add<Button>(), view, &UIPackRewardView::HandleOnClick);
     return view;
 }
@@ -54,10 +57,10 @@ UIPackRewardView& BuildRewardBox(Object& parent, UIRewardTooltip& tooltip) {
 Object& BuildPackGroupView(Object& parent) {
     const auto [screen, area] = BuildGridScreen(parent, {});
     auto& page = area.GetObject().Add<PageScrollController>(area, GridScreenPage(UIPack::cTemplate));
-    auto& view = screen.root.Add<UIPackGroupView>(UIPackGroupView::Refs{
-        .titleText = screen.title,
-        .scrollController = page,
-        .header = BuildScrollHeader(area, MetaScrollHeader::cNone)});
+    auto& view = screen.root.Add<UIPackGroupView>(
+        UIPackGroupView::Refs{.titleText = screen.title,
+                              .scrollController = page,
+                              .header = BuildScrollHeader(area, MetaScrollHeader::cNone)});
     screen.root.Add<UIPackViewGroupState>(
         page, UIPackViewGroupState::Screen{[&view] { return view.GroupData(); }, UIPackGroup::OpenView});
     return screen.root;
@@ -68,19 +71,26 @@ Object& BuildPackView(Object& parent) {
     auto& page = area.GetObject().Add<PageScrollController>(area, GridScreenPage());
     const float width = UIMatchPageSettings::Of(parent).GridWidth();
     const float bannerHeight = std::round(width / cBannerAspect);
-    auto& header = BuildScrollHeader(area, {.maxHeight = bannerHeight + cProgressHeight, .minHeight = bannerHeight});
+    auto& header =
+        BuildScrollHeader(area, {.maxHeight = bannerHeight + cProgressHeight, .minHeight = bannerHeight});
     Backdrop(header);
 
     Image& banner = Panel(header, "Banner", {.color = Theme::cAccent, .corners = Theme::cCardCorners});
     Pin(Sized(banner, {width, bannerHeight}), Anchor::Top);
     RawImage& preview = Stretch(PictureBox(banner, "Preview"));
     CanvasGroup& loading = BuildLoadingCover(banner.GetObject(), Color::Clear());
-    Object& words = Dock(Column(banner, "Words", {.width = width / 2, .align = Align::Start, .justify = Justify::Center}),
-                         Edge::Left, {Theme::cCardPadding, 0});
+    Object& words = Dock(
+        Column(banner, "Words",
+               {.width = width / 2 - Theme::cSmallGap, .align = Align::Start, .justify = Justify::Center}),
+        Edge::Left, {Theme::cCardPadding, 0});
 
     Object& row = Row(header, "Progress",
-                      {.width = width, .height = cProgressHeight, .padding = Padding(4, Theme::cSmallGap, 0, 0), .gap = Theme::cCardPadding});
-    Object& meter = Grow(Column(Pin(row, Anchor::Bottom, {0, Theme::cSmallGap / 2}), "Meter", {.gap = Theme::cSmallGap}));
+                      {.width = width,
+                       .height = cProgressHeight,
+                       .padding = Padding(4, Theme::cSmallGap, 0, 0),
+                       .gap = Theme::cCardPadding});
+    Object& meter =
+        Grow(Column(Pin(row, Anchor::Bottom, {0, Theme::cSmallGap / 2}), "Meter", {.gap = Theme::cSmallGap}));
     Object& counts = Row(meter, "Counts");
     Grow(Caption(counts, "pack_progress"));
 
