@@ -148,7 +148,9 @@ void Frames(Player& player, Arguments& arguments) {
 
 void Restart(Player& player, Arguments&) {
     player.EnsureLaunched();
-    Orvane::DI::Get<Orvane::ISignalTower>()->FireSignal(Orvane::ReloadMetaSignal{});
+    auto* signals = Orvane::DI::TryGet<Orvane::ISignalTower>();
+    if (!signals) throw std::runtime_error("this game cannot restart");
+    signals->FireSignal(Orvane::ReloadMetaSignal{});
     player.Frame();
 }
 

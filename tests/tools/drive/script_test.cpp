@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "drive/player.h"
+#include "engine/core/scope_guard.h"
 #include "engine/render/image_codec.h"
 #include "engine/storage/files.h"
 #include "platform/clock.h"
@@ -85,10 +86,20 @@ TEST_F(ScriptTest, AShotIsAPictureOfTheWindow) {
     EXPECT_EQ(picture->Size(), Engine::Vec2i(375, 812));
 }
 
+TEST_F(ScriptTest, TheMonkeyNoticesASceneThatItCannotLeave) {
+    const Engine::ScopeGuard restore([before = std::filesystem::current_path()] { current_path(before); });
+    current_path(folder.Path());
+    internal::CaptureStdout();
+    EXPECT_THAT([&] { Play("monkey 1 5"); },
+                ThrowsMessage<std::runtime_error>(EndsWith("found no way out of Probe")));
+    internal::GetCapturedStdout();
+    EXPECT_THAT(reports, IsSupersetOf({"Play", "Close", "back"}));
+}
+
 TEST_F(ScriptTest, AFailureNamesItsLine) {
     for (const std::string line :
          {"dance", "wait Row 29", "advance soon", "advance -1", "hold 1 2", "back twice", "focus maybe",
-          "date 2031-02-30", "date tomorrow", "pinch 1 1 0"}) {
+          "date 2031-02-30", "date tomorrow", "pinch 1 1 0", "frames 0", "restart"}) {
         EXPECT_THAT([&] { Play("\nadvance 0\n" + line); },
                     ThrowsMessage<std::runtime_error>(StartsWith("line 3: " + line + ": ")));
     }
