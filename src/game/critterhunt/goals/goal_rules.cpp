@@ -5,6 +5,7 @@
 #include "engine/tasks/waits.h"
 #include "frame/locator/di.h"
 #include "frame/scenes/scene_controller.h"
+#include "game/critterhunt/goals/uncollected_reward.h"
 #include "game/shared/inventory/stackable_item.h"
 #include "game/shared/rewards/reward_requests.h"
 #include "game/shared/views/view_manager.h"
@@ -49,7 +50,12 @@ void HandOver(const InventoryItemPtr& reward) {
     } else if (reward) {
         CritterHuntLevelsRewardData data;
         *data.BaseReward.add_tokens() = reward->TokenRewardEntry();
-        ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = data});
+        ViewManager& views = *ViewManager::Instance();
+        const Engine::Handle pledge(views.GetObject().AddChild("Uncollected reward"));
+        pledge->Add<UncollectedReward>(data.BaseReward);
+        views.QueueView({.viewName = ViewData::Rewards, .value = data, .OnHideCallback = [pledge] {
+                             pledge->Destroy();
+                         }});
     }
 }
 

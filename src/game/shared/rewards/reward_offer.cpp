@@ -1,7 +1,6 @@
 #include "game/shared/rewards/reward_offer.h"
 
 #include "data/profiles/profiles_manager.h"
-#include "frame/analytics/spend_earn_details.h"
 #include "frame/locator/di.h"
 #include "frame/storage/app_storage.h"
 #include "frame/storage/player_prefs_keys.h"
@@ -125,13 +124,6 @@ void RewardOffer::Claim(bool isAds) {
 
     // The grant was saved before its mark was made. Without this, a killed game would offer it again.
     if (profiles) PlayerInventory::Instance()->Start(profiles->SaveAsync({}));
-}
-
-// Only a reward of the hidden pets counts as paid before it is claimed. The inventory is closed by now.
-void RewardOffer::RescueAtQuit() {
-    if (_placement != cPlacementNameCritterHuntLevels || std::exchange(_isSettled, true)) return;
-    if (auto* profiles = DI::TryGet<IProfilesManager>())
-        profiles->ApplyReward(_baseReward, {.Source = BASpendEarnDetails::earn_cat_common_reward});
 }
 
 void RewardOffer::Grant(const std::string& chestName, bool isAds) const {

@@ -44,8 +44,6 @@ public:
     // Only the first of these two calls counts.
     void Claim(bool isAds);
     void Decline() { _isSettled = true; }
-    // The game is closing with the offer on screen.
-    void RescueAtQuit();
 
 private:
     template <class... Kinds>

@@ -71,10 +71,6 @@ void UICongratulationsWindow::OnCreate() {
     Keep(_refs.close.OnClick.Subscribe([this] { HandleOnViewHidden(); }));
 }
 
-void UICongratulationsWindow::OnQuit() {
-    if (_offer) _offer->RescueAtQuit();
-}
-
 void UICongratulationsWindow::Show(const ViewData& data) {
     PopupBase::Show(data);
     _offer = std::make_shared<RewardOffer>(data.value);

@@ -48,7 +48,6 @@ public:
 
 private:
     void OnCreate() override;
-    void OnQuit() override;
     bool IsClaimable() const;
     void SetUpButtons();
 

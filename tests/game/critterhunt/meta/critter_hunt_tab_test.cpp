@@ -65,6 +65,22 @@ TEST_F(CritterHuntTab, PaysOnceWhenItIsOpenedAgainDuringTheWait) {
     EXPECT_EQ(Chest().ProgressModel()->CurrentIndex, 1);
 }
 
+TEST_F(CritterHuntTab, PaysTheWindowsThatAreStillOpenWhenTheGameQuits) {
+    const auto owned = [] {
+        return std::pair(Profiles().GetTokenCount("cons_hint"), Profiles().GetTokenCount("cons_bone"));
+    };
+    Launch();
+    Daily().UpdateCollectedItems(15);
+    Chest().UpdateCompletedLevels(2);
+    OpenTab();
+    const auto [hints, bones] = owned();
+    Advance(6s);
+    TapShown("Collect");
+    Advance(1s);
+    Engine::Runtime::Current().OnQuit.Raise();
+    EXPECT_EQ(owned(), std::pair(hints + 3, bones + 3));
+}
+
 TEST_F(CritterHuntTab, KeepsARewardThatFallsDueWhileTheSceneIsLeft) {
     Launch();
     Chest().UpdateCompletedLevels(2);

@@ -78,17 +78,6 @@ TEST_F(RewardsWindowTest, DropsItsRewardsInGrantsOnceAndFliesStarsToTheCounters)
     EXPECT_EQ(Hints(), 3u);
 }
 
-TEST_F(RewardsWindowTest, QuittingKeepsThePetsUncollectedRewardOnce) {
-    OpenScene();
-    Offer(CritterHuntLevelsRewardData{RewardOf("cons_hint,3")});
-    Runtime::Current().OnQuit.Raise();
-    EXPECT_EQ(Hints(), 3u);
-
-    Window().HandleRewardDirectlyClick();
-    Runtime::Current().OnQuit.Raise();
-    EXPECT_EQ(Hints(), 3u);
-}
-
 TEST_F(RewardsWindowTest, EachKindGrantsUnderItsOwnSourceAndLeavesItsMark) {
     OpenScene();
     auto& analytics = RecordAnalytics();
