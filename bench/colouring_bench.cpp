@@ -26,6 +26,7 @@
 #include "game/colouring/scene/core_controller.h"
 #include "game/shared/ad_display/ad_display_service.h"
 #include "platform/folders.h"
+#include "session.h"
 #include "support/picture_helpers.h"
 #include "support/temp_folder.h"
 
@@ -36,7 +37,6 @@ using namespace Engine;
 using namespace Orvane;
 using namespace Tindra;
 
-constexpr const char* cLargePicture = "grand-mandala";
 // One that is not built in, so that its cached download can be any bundle.
 constexpr const char* cCarrierPicture = "daily-001";
 
@@ -44,11 +44,6 @@ constexpr Seconds cFrame{1.0 / 60};
 constexpr int cCellSide = 41;
 constexpr int cTaps = 40;
 constexpr int cTapRounds = 4;
-
-std::string IdOf(const std::string& name) {
-    const auto path = Platform::Get<Platform::Folders>().content / "picture_ids.json";
-    return nlohmann::json::parse(IOUtils::ReadTextFile(path)).at(name);
-}
 
 // The real game on the shipped content, headless and without ads.
 class Game final {
@@ -138,7 +133,7 @@ void ReportDrawCalls(Report& report, Game& game) {
 
 void ReportMaskSize(Report& report, PictureBundle bundle) {
     const std::vector<int>& ids = bundle.levels[0].textureIDs;
-    FragmentTextureCache masks(ids, std::move(bundle.masks), cLargePicture);
+    FragmentTextureCache masks(ids, std::move(bundle.masks), cLargestPicture);
     double most = 0;
     for (int index = 0; index < std::ssize(ids); ++index) {
         const FragmentMask& mask = *masks[index];
@@ -168,7 +163,7 @@ Seconds TimeTaps(Game& game, int cellsPerSide) {
 void Colouring(Report& report) {
     Game game;
     const auto bundles = Platform::Get<Platform::Folders>().content / CurrentAppData().BundlesFolder();
-    const std::string file = IOUtils::ReadBinaryFile(bundles / IdOf(cLargePicture) /
+    const std::string file = IOUtils::ReadBinaryFile(bundles / IdOf(cLargestPicture) /
                                                      BundleRequester::GetPlatformDependentBundleName(true))
                                  .value();
     ReportOpening(report, game, file);

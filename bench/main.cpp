@@ -11,16 +11,35 @@ struct Benchmark {
 };
 
 constexpr Benchmark cBenchmarks[] = {
-    {"wallet", Bench::Wallet},
-    {"catalogue", Bench::Catalogue},
-    {"scrolling", Bench::Scrolling},
-    {"colouring", Bench::Colouring},
+    {"wallet", Bench::Wallet},       {"catalogue", Bench::Catalogue}, {"scrolling", Bench::Scrolling},
+    {"colouring", Bench::Colouring}, {"launch", Bench::Launch},       {"frames", Bench::Frames},
+    {"stillness", Bench::Stillness}, {"memory", Bench::Memory},
+};
+
+struct Probe {
+    std::string_view name;
+    void (*run)(const std::filesystem::path& dataDir);
+};
+
+constexpr Probe cProbes[] = {
+    {"--probe-launch", Bench::ProbeLaunch},
+    {"--probe-largest-picture", Bench::ProbeLargestPicture},
+    {"--probe-trips", Bench::ProbeTrips},
 };
 
 }  // namespace
 
 int main(int argc, char** argv) try {
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+    for (const Probe& probe : cProbes) {
+        if (wanted.size() != 2 || wanted[0] != probe.name) continue;
+        probe.run(wanted[1]);
+        return EXIT_SUCCESS;
+    }
+
+    // Unless the caller chooses otherwise: no window to watch, no sound, and no wait for a monitor.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (const std::string_view name : wanted) {
         if (std::ranges::count(cBenchmarks, name, &Benchmark::name) == 0)
             throw std::invalid_argument(fmt::format("There is no benchmark named {0}", name));

@@ -39,9 +39,11 @@ Seconds NextFrameLength(Seconds wanted) {
 
 }  // namespace
 
-Player::Player(const Options& options, Launcher launch)
+Player::Player(const Options& options, Launcher launch, std::unique_ptr<Platform::IWindow> window)
     : _host(options,
-            {.launch = std::move(launch), .replaceAdapters = [this](Platform::Adapters& adapters) {
+            {.launch = std::move(launch),
+             .window = std::move(window),
+             .replaceAdapters = [this](Platform::Adapters& adapters) {
                  const auto& real = Platform::Get<Platform::IClock>();
                  _clock = &adapters.Install<Platform::IClock, Platform::VirtualClock>(
                      real.Now(), real.UtcOffset(real.Now()));

@@ -28,13 +28,16 @@ struct Stroke {
 // game has asked to quit, no more time passes.
 class Player final {
 public:
-    Player(const Options& options, Launcher launch);
+    // With a window every frame is drawn, as in the real game.
+    Player(const Options& options, Launcher launch, std::unique_ptr<Platform::IWindow> window = nullptr);
 
     Platform::VirtualClock& Clock() const { return *_clock; }
     Platform::NetworkSwitch& Network() const { return *_network; }
     void Seed(std::uint64_t seed);
     void SetFrameLength(Engine::Seconds length) { _frameLength = length; }
 
+    // One frame, which lets up to `wanted` pass and answers how much did.
+    Engine::Seconds Step(Engine::Seconds wanted);
     void Frame();
     void EnsureLaunched();
     void Advance(Engine::Seconds duration);
@@ -50,9 +53,6 @@ public:
     void StartProofreading() { _proofreader.emplace(); }
 
 private:
-    // Lets up to `wanted` pass, and answers how much did.
-    Engine::Seconds Step(Engine::Seconds wanted);
-
     Platform::VirtualClock* _clock = nullptr;
     Platform::NetworkSwitch* _network = nullptr;
     std::optional<Proofreader> _proofreader;

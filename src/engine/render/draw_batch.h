@@ -38,6 +38,22 @@ struct Quad {
     std::array<std::uint8_t, 2> padding{};
 };
 
+// What a quad asks of the standard shader besides a colour, as bits. Each costs time on every pixel of a
+// batch.
+using QuadFeatures = std::uint8_t;
+namespace QuadFeature {
+constexpr QuadFeatures cImage = 1;
+constexpr QuadFeatures cGlyphs = 2;
+constexpr QuadFeatures cSoftEdge = 4;
+// A border, a partial fill, or being a hole.
+constexpr QuadFeatures cTrim = 8;
+constexpr QuadFeatures cRoundedClip = 16;
+constexpr QuadFeatures cAll = 31;
+}  // namespace QuadFeature
+
+// Shading fewer pixels than this with features that they do not need is cheaper than another draw call.
+constexpr float cSmallArea = 128 * 128;
+
 struct TextureUse {
     TexturePtr texture;
     std::uint64_t version = 0;
@@ -51,6 +67,9 @@ struct DrawBatch {
     std::size_t count = 0;
     // None for shapes, images and glyphs, which share the standard one.
     ShaderPtr shader;
+    // Of all its quads together; the area is in pixels.
+    QuadFeatures features = 0;
+    float area = 0;
     TextureUse image;
     // The glyph page, or the material's own texture.
     TextureUse second;

@@ -63,6 +63,27 @@ void SnapToPixels(Quad& quad) {
     quad.halfSize = (max - min) / 2.0f;
 }
 
+bool IsUpright(const Quad& quad) {
+    return quad.axes.y == 0 && quad.axes.z == 0;
+}
+
+QuadFeatures FeaturesOf(const Quad& quad) {
+    using namespace QuadFeature;
+    QuadFeatures features = quad.clipRadius > 0 ? cRoundedClip : 0;
+    if (quad.source != QuadSource::Color) features |= quad.source == QuadSource::Image ? cImage : cGlyphs;
+    if (quad.edge == QuadEdge::Hard) return features;
+    const bool isPartlyFilled = quad.values[1] != Vec4(0);
+    const bool hasBorder = quad.values[2].z > 0;
+    if (quad.edge == QuadEdge::Inverted || isPartlyFilled || hasBorder) features |= cTrim;
+    return features | cSoftEdge;
+}
+
+// Whether few enough pixels would pay for features that only the others need.
+bool IsWorthSharing(const DrawBatch& batch, QuadFeatures features, float area) {
+    const QuadFeatures both = batch.features | features;
+    return (both == features ? 0 : area) + (both == batch.features ? 0 : batch.area) < cSmallArea;
+}
+
 bool CanShare(const TextureUse& use, const TexturePtr& texture) {
     return !texture || !use.texture || use.texture == texture;
 }
@@ -139,8 +160,13 @@ void DrawList::AddMesh(const Affine& transform, const MeshPtr& mesh, const Color
     if (!mesh || mesh->Indices().empty() || !IsVisible(transform, mesh->Bounds())) return;
     const Affine toPixels = _view * transform;
     const Rect area = toPixels.Bounds(mesh->Bounds()).Expanded(1).Intersection(_clips.back().rect);
-    _batches.push_back({.first = _quads.size(), .count = 1, .mesh = mesh, .meshToPixels = toPixels});
-    _quads.push_back(Place({}, area, color));
+    const Quad quad = Place({}, area, color);
+    _batches.push_back({.first = _quads.size(),
+                        .count = 1,
+                        .features = FeaturesOf(quad),
+                        .mesh = mesh,
+                        .meshToPixels = toPixels});
+    _quads.push_back(quad);
 }
 
 void DrawList::AddGlyph(const Affine& toPixels, const Rect& rect, const Sprite& glyph, const Color& color,
@@ -180,8 +206,7 @@ Quad DrawList::PlaceShape(const Affine& transform, const Shape& shape) const {
     Quad quad = Place(toPixels, shape.rect, shape.color);
     if (quad.halfSize == Vec2(0)) return quad;
 
-    const bool isPlainBox =
-        shape.corners == Corners() && shape.blur <= 0 && quad.axes.y == 0 && quad.axes.z == 0;
+    const bool isPlainBox = shape.corners == Corners() && shape.blur <= 0 && IsUpright(quad);
     if (isPlainBox && !shape.sprite) SnapToPixels(quad);
     const float scale = SmallerScaleOf(toPixels);
     if (!isPlainBox || shape.borderWidth > 0 || shape.fill.amount < 1) {
@@ -212,22 +237,41 @@ Color32 DrawList::Premultiplied(const Color& color) const {
     return Color32::From({color.r * alpha, color.g * alpha, color.b * alpha, alpha});
 }
 
+// Screens are stacked on opaque backdrops. What one of them hides is dropped, and clearing does its work.
+bool DrawList::MergeWithBackground(const Quad& plain, const Rect& shown) {
+    if (plain.color.a != 255 || plain.gradientColor.a != 255 || !IsUpright(plain)) return false;
+    const bool isOneColor = plain.color == plain.gradientColor;
+    if (shown == Rect{{0, 0}, _targetSize}) {
+        _quads.clear();
+        _batches.clear();
+        if (isOneColor) _background = plain.color.ToColor();
+    }
+    return isOneColor && _quads.empty() && plain.color == Color32::From(_background);
+}
+
 void DrawList::Append(const Quad& quad, const ShaderPtr& shader, const TexturePtr& image,
                       const TexturePtr& second) {
     const bool isClear = quad.color.a == 0 && quad.gradientColor.a == 0 && quad.borderColor.a == 0;
     if (isClear || !BoundsOf(quad).Overlaps(quad.clip)) return;
+    const Rect shown = BoundsOf(quad).Intersection(quad.clip);
+    const float area = shown.Width() * shown.Height();
+    const QuadFeatures features = FeaturesOf(quad);
+    if (!shader && features == 0 && MergeWithBackground(quad, shown)) return;
 
     const auto accepts = [&](const DrawBatch& batch) {
         if (batch.mesh || batch.shader != shader) return false;
         // A material samples both textures whether or not it has them, so it cannot borrow a neighbour's.
         if (shader) return batch.image.texture == image && batch.second.texture == second;
-        return CanShare(batch.image, image) && CanShare(batch.second, second);
+        return CanShare(batch.image, image) && CanShare(batch.second, second) &&
+               IsWorthSharing(batch, features, area);
     };
     if (_batches.empty() || !accepts(_batches.back()))
         _batches.push_back({.first = _quads.size(), .shader = shader});
     DrawBatch& batch = _batches.back();
     Use(batch.image, image);
     Use(batch.second, second);
+    batch.features |= features;
+    batch.area += area;
     ++batch.count;
     _quads.push_back(quad);
 }

@@ -59,6 +59,7 @@ private:
     Quad Place(const Affine& toPixels, const Rect& rect, const Color& color) const;
     Quad PlaceShape(const Affine& transform, const Shape& shape) const;
     Color32 Premultiplied(const Color& color) const;
+    bool MergeWithBackground(const Quad& plain, const Rect& shown);
     void Append(const Quad& quad, const ShaderPtr& shader, const TexturePtr& image, const TexturePtr& second);
 
     Vec2i _targetSize{0};

@@ -16,6 +16,34 @@ out vec4 oCoverage;
 void main() { oCoverage = vec4(1.0); }
 )";
 
+constexpr std::size_t cIndicesPerRun = 3 * 64;
+
+std::vector<Rect> RunBoundsOf(const Mesh& mesh) {
+    std::vector<Rect> bounds;
+    for (std::size_t at = 0; at < mesh.Indices().size(); ++at) {
+        const Vec2 point = mesh.Vertices()[mesh.Indices()[at]];
+        if (at % cIndicesPerRun == 0) bounds.push_back({point, point});
+        bounds.back() = {glm::min(bounds.back().min, point), glm::max(bounds.back().max, point)};
+    }
+    return bounds;
+}
+
+// Neighbouring runs go out together.
+void DrawRunsInView(std::span<const Rect> runBounds, std::size_t indexCount, const Affine& toClip) {
+    const auto isInView = [&](const Rect& bounds) {
+        return toClip.Bounds(bounds).Overlaps({{-1, -1}, {1, 1}});
+    };
+    const auto indexOf = [&](auto run) {
+        return std::min((run - runBounds.begin()) * cIndicesPerRun, indexCount);
+    };
+    for (auto run = runBounds.begin(); run != runBounds.end();) {
+        const auto first = std::find_if(run, runBounds.end(), isInView);
+        run = std::find_if_not(first, runBounds.end(), isInView);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexOf(run) - indexOf(first)), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(indexOf(first) * sizeof(std::uint32_t)));
+    }
+}
+
 // Small targets have coarse pixels and get 4 x 4 samples in each; dense ones get 2 x 2.
 int EnlargementFor(Vec2i targetSize) {
     constexpr float cSampleBudget = 8'000'000;
@@ -53,8 +81,7 @@ void MeshCoverage::Prepare(int unit, const MeshPtr& mesh, const Affine& toPixels
     glDisable(GL_BLEND);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    BindBuffers(mesh);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(mesh->Indices().size()), GL_UNSIGNED_INT, nullptr);
+    DrawRunsInView(BindBuffers(mesh).runBounds, mesh->Indices().size(), toClip);
 }
 
 void MeshCoverage::ReleaseUnused() {
@@ -80,16 +107,18 @@ void MeshCoverage::Resize(Vec2i targetSize) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _layer.Name(), 0);
 }
 
-void MeshCoverage::BindBuffers(const MeshPtr& mesh) {
+const MeshCoverage::Buffers& MeshCoverage::BindBuffers(const MeshPtr& mesh) {
     Buffers& buffers = _buffers[mesh.get()];
     const bool isNew = buffers.owner.expired();
     if (isNew) buffers = {.owner = mesh, .array = GlObject::MakeVertexArray()};
     glBindVertexArray(buffers.array.Name());
-    if (!isNew) return;
+    if (!isNew) return buffers;
+    buffers.runBounds = RunBoundsOf(*mesh);
     buffers.vertices = MakeStaticBuffer(GL_ARRAY_BUFFER, mesh->Vertices());
     buffers.indices = MakeStaticBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh->Indices());
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    return buffers;
 }
 
 }  // namespace Engine

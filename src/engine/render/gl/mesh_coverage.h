@@ -23,10 +23,12 @@ private:
         GlObject array;
         GlObject vertices;
         GlObject indices;
+        // Of each run of triangles, so that those out of view can be left out.
+        std::vector<Rect> runBounds;
     };
 
     void Resize(Vec2i targetSize);
-    void BindBuffers(const MeshPtr& mesh);
+    const Buffers& BindBuffers(const MeshPtr& mesh);
 
     std::unordered_map<const Mesh*, Buffers> _buffers;
     GlObject _program;

@@ -31,6 +31,13 @@ void main() {
     vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0 - 1.0;
     vHalfSize = aPlace.zw;
     vPoint = corner * (vHalfSize + aGradientOutsetRadius.z);
+    vec2 pixel = aPlace.xy + aAxes.xy * vPoint.x + aAxes.zw * vPoint.y;
+    if (aAxes.yz == vec2(0.0)) {
+        // What the clip hides need not be shaded.
+        vec2 kept = clamp(pixel, aClip.xy - 1.0, aClip.zw + 1.0);
+        vPoint += (kept - pixel) * aAxes.xw;
+        pixel = kept;
+    }
     vUv = mix(aUv.xy, aUv.zw, vPoint / vHalfSize * 0.5 + 0.5);
     vColor = mix(aColor, aGradientColor, dot(vPoint, aGradientOutsetRadius.xy) + 0.5);
     vSourceEdgeRadius = vec3(aSourceEdge.xy, aGradientOutsetRadius.w);
@@ -41,12 +48,11 @@ void main() {
     vValues1 = aValues1;
     vValues2 = aValues2;
     vBorderColor = aBorderColor;
-    vec2 pixel = aPlace.xy + aAxes.xy * vPoint.x + aAxes.zw * vPoint.y;
     gl_Position = vec4(pixel / uTargetSize * 2.0 - 1.0, 0.0, 1.0);
 }
 )";
 
-// A fragment shader is this, a definition of Paint, and the ending.
+// A fragment shader is its features, this, a definition of Paint, and the ending.
 constexpr std::string_view cFragmentStart = R"(
 uniform vec2 uTargetSize;
 uniform sampler2D uImage, uSecond;
@@ -69,7 +75,7 @@ constexpr std::string_view cFragmentEnding = R"(
 void main() {
     vec2 margin = min(gl_FragCoord.xy - vClip.xy, vClip.zw - gl_FragCoord.xy);
     float inside = min(margin.x, margin.y);
-    if (vSourceEdgeRadius.z > 0.0) {
+    if (HAS_ROUNDED_CLIP && vSourceEdgeRadius.z > 0.0) {
         vec2 halfSize = (vRoundedClip.zw - vRoundedClip.xy) * 0.5;
         vec2 point = gl_FragCoord.xy - vRoundedClip.xy - halfSize;
         inside = min(inside, -RoundedBoxDistance(point, halfSize, vSourceEdgeRadius.z));
@@ -85,25 +91,26 @@ const float cHard = 0.0, cInverted = 2.0;
 vec4 Paint() {
     float source = vSourceEdgeRadius.x, edge = vSourceEdgeRadius.y;
     vec4 color = vColor;
-#if HAS_IMAGE
-    // The bias keeps a shrunken picture from going soft.
-    vec4 texel = texture(uImage, vUv, -0.5);
-    if (source == cImage) color *= texel;
-#endif
-#if HAS_GLYPHS
-    float glyph = textureLod(uSecond, vUv, 0.0).a;
-    float texelsPerPixel = (vUvRect.z - vUvRect.x) * float(textureSize(uSecond, 0).x) / (2.0 * vHalfSize.x);
-    float reach = 2.0 * float(SPREAD) / texelsPerPixel;
-    if (source == cGlyph) color *= glyph;
-    if (source == cDistanceField) color *= Saturate((glyph - 0.5) * max(reach, 1.0) + 0.5);
-#endif
-    if (edge == cHard) return color;
+    if (HAS_IMAGE) {
+        // The bias keeps a shrunken picture from going soft.
+        vec4 texel = texture(uImage, vUv, -0.5);
+        if (source == cImage) color *= texel;
+    }
+    if (HAS_GLYPHS) {
+        float glyph = textureLod(uSecond, vUv, 0.0).a;
+        float texels = (vUvRect.z - vUvRect.x) * float(textureSize(uSecond, 0).x);
+        float reach = 4.0 * float(SPREAD) * vHalfSize.x / texels;
+        if (source == cGlyph) color *= glyph;
+        if (source == cDistanceField) color *= Saturate((glyph - 0.5) * max(reach, 1.0) + 0.5);
+    }
+    if (!HAS_SOFT_EDGE || edge == cHard) return color;
 
     vec2 radii = vPoint.y > 0.0 ? vValues0.xy : vValues0.wz;
     float outside = RoundedBoxDistance(vPoint, vHalfSize, vPoint.x < 0.0 ? radii.x : radii.y);
     float border = vValues2.z, blur = vValues2.w;
     float cover = Saturate(0.5 - outside / max(2.0 * blur, 1.0));
     if (blur > 0.0) cover = smoothstep(0.0, 1.0, cover);
+    if (!HAS_TRIM) return color * cover;
     if (edge == cInverted) return color * (1.0 - cover);
 
     color *= cover;
@@ -129,9 +136,18 @@ vec4 Paint() {
 }
 )";
 
-std::string StandardPaint(bool hasImage, bool hasGlyphs) {
-    return fmt::format("#define HAS_IMAGE {:d}\n#define HAS_GLYPHS {:d}\n#define SPREAD {}\n{}", hasImage,
-                       hasGlyphs, cDistanceFieldSpread, cStandardPaint);
+std::string Defines(QuadFeatures features) {
+    using namespace QuadFeature;
+    const auto has = [features](QuadFeatures feature) { return (features & feature) != 0; };
+    return fmt::format(
+        "#define HAS_IMAGE {}\n#define HAS_GLYPHS {}\n#define HAS_SOFT_EDGE {}\n#define HAS_TRIM {}\n"
+        "#define HAS_ROUNDED_CLIP {}\n#define SPREAD {}\n",
+        has(cImage), has(cGlyphs), has(cSoftEdge), has(cTrim), has(cRoundedClip), cDistanceFieldSpread);
+}
+
+// A program takes long to compile, so the small batches all share one.
+QuadFeatures FeaturesFor(const DrawBatch& batch) {
+    return !batch.mesh && !batch.shader && batch.area < cSmallArea ? QuadFeature::cAll : batch.features;
 }
 
 std::string MaterialPaint(const Shader& shader) {
@@ -154,7 +170,7 @@ std::string MaterialPaint(const Shader& shader) {
 std::string PaintOf(const DrawBatch& batch) {
     if (batch.mesh) return std::string(cMeshPaint);
     if (batch.shader) return MaterialPaint(*batch.shader);
-    return StandardPaint(batch.image.texture != nullptr, batch.second.texture != nullptr);
+    return std::string(cStandardPaint);
 }
 
 // A quad is a row of four-float attributes, then of four-byte ones.
@@ -186,10 +202,11 @@ void QuadPrograms::Use(const DrawBatch& batch, Vec2i targetSize) {
 
 const GlObject& QuadPrograms::ProgramFor(const DrawBatch& batch) {
     const std::string paint = PaintOf(batch);
-    GlObject& program = _programs[paint];
+    const QuadFeatures features = FeaturesFor(batch);
+    GlObject& program = _programs[{features, paint}];
     if (program.Name() == 0) {
-        program = GlObject::MakeProgram(cVertexShader,
-                                        fmt::format("{}{}{}", cFragmentStart, paint, cFragmentEnding));
+        program = GlObject::MakeProgram(cVertexShader, fmt::format("{}{}{}{}", Defines(features),
+                                                                   cFragmentStart, paint, cFragmentEnding));
     }
     return program;
 }

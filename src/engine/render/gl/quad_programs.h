@@ -20,8 +20,8 @@ public:
 private:
     const GlObject& ProgramFor(const DrawBatch& batch);
 
-    // By the part of the fragment shader in which they differ.
-    std::map<std::string, GlObject, std::less<>> _programs;
+    // By what their fragment shaders differ in.
+    std::map<std::pair<QuadFeatures, std::string>, GlObject> _programs;
 };
 
 }  // namespace Engine

@@ -127,8 +127,11 @@ TextureStore::Entry& TextureStore::Update(const TexturePtr& texture) {
 }
 
 void TextureStore::Upload(const Bitmap& pixels, const PixelRect& area) {
-    Bitmap block = pixels.Cropped(area);
-    if (block.Format() == PixelFormat::Rgba) Premultiply(block.Bytes());
+    // A whole picture is too large to copy without need.
+    const bool isRgba = pixels.Format() == PixelFormat::Rgba;
+    Bitmap copy = isRgba || area != pixels.Area() ? pixels.Cropped(area) : Bitmap();
+    if (isRgba) Premultiply(copy.Bytes());
+    const Bitmap& block = copy.IsEmpty() ? pixels : copy;
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.position.x, area.position.y, area.size.x, area.size.y,
                     GlFormatOf(block.Format()).channels, GL_UNSIGNED_BYTE, block.Bytes().data());
     _uploadedBytes += block.Bytes().size();
