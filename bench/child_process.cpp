@@ -70,6 +70,11 @@ Usage ChildProcess::RunToNextStop() {
             Mebibytes(_id, "VmHWM:")};
 }
 
+void ChildProcess::RunToEnd() {
+    kill(_id, SIGCONT);
+    waitpid(std::exchange(_id, 0), nullptr, 0);
+}
+
 void StopToBeMeasured() {
     std::raise(SIGSTOP);
 }

@@ -31,6 +31,9 @@ public:
 
     // Throws std::runtime_error if the process ends instead.
     Usage RunToNextStop();
+    // From its last stop. Ending in good order, it leaves its files and the driver's caches as a player
+    // would.
+    void RunToEnd();
 
 private:
     explicit ChildProcess(std::vector<std::string> command);

@@ -29,7 +29,9 @@ bool IsLibraryUsable() {
 }
 
 struct Least {
-    void Add(const Usage& usage) {
+    void Add(ChildProcess child) {
+        const Usage usage = child.RunToNextStop();
+        child.RunToEnd();
         elapsed = std::min(elapsed, usage.elapsed);
         processor = std::min(processor, usage.processor);
     }
@@ -52,9 +54,9 @@ void Launch(Report& report) {
     Least bare, first, later;
     for (int run = 0; run < cRuns; ++run) {
         const Testing::TempFolder data;
-        bare.Add(ChildProcess::BareWindow().RunToNextStop());
-        first.Add(ChildProcess::Probe("--probe-launch", data.Path()).RunToNextStop());
-        later.Add(ChildProcess::Probe("--probe-launch", data.Path()).RunToNextStop());
+        bare.Add(ChildProcess::BareWindow());
+        first.Add(ChildProcess::Probe("--probe-launch", data.Path()));
+        later.Add(ChildProcess::Probe("--probe-launch", data.Path()));
     }
     report.Ratio("launch: the first, over a bare window", first.elapsed, bare.elapsed, cLimit);
     report.Ratio("launch: a later one, over a bare window", later.elapsed, bare.elapsed, cLimit);

@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
         return EXIT_FAILURE;
     }
 
-    const auto program = Engine::GlObject::MakeProgram(
+    auto program = Engine::GlObject::MakeProgram(
         "void main() { gl_Position = vec4(gl_VertexID & 1, gl_VertexID >> 1, 0, 1); }",
         "out vec4 oColor; void main() { oColor = vec4(1); }");
     glUseProgram(program.Name());
@@ -29,5 +29,7 @@ int main(int argc, char** argv) {
     glDrawArrays(GL_TRIANGLES, 0, 3);
     SDL_GL_SwapWindow(window);
     glFinish();
-    return std::raise(SIGSTOP);
+    std::raise(SIGSTOP);
+    program = {};
+    SDL_Quit();
 }

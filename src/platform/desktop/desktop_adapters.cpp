@@ -1,5 +1,7 @@
 #include "platform/desktop/desktop_adapters.h"
 
+#include <malloc.h>
+
 #include "engine/net/beast_web_socket_client.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/net/folder_http_client.h"
@@ -25,8 +27,19 @@
 #include "platform/network.h"
 
 namespace Platform {
+namespace {
+
+// Left to itself the allocator keeps a picture's worth of freed memory for each worker that ever decoded one.
+void TuneAllocator() {
+    constexpr int cReturnedAtOnceFromBytes = 256 << 10;
+    mallopt(M_ARENA_MAX, 1);
+    mallopt(M_MMAP_THRESHOLD, cReturnedAtOnceFromBytes);
+}
+
+}  // namespace
 
 void InstallDesktopAdapters(Adapters& adapters, const DesktopOptions& options) {
+    TuneAllocator();
     const auto& folders = adapters.Install<Folders>(MakeDesktopFolders(options.dataDir, options.contentDir));
     adapters.Install<Preferences>(folders.data / "preferences.db");
     adapters.Install<IProtectedStorage, EncryptedFileStorage>(folders.data);

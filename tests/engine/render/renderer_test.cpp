@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <numeric>
+
 #include <gtest/gtest.h>
 
 #include "engine/render/camera.h"
@@ -108,6 +110,58 @@ TEST_F(RendererTest, AThousandImagesAndLabelsShareOneDrawCall) {
     }
     EXPECT_GT(list.Quads().size(), 4000U);
     EXPECT_EQ(list.DrawCalls(), 1);
+}
+
+// The least that each shape needs of the shader, in a batch of its own, against all of it in a shared one.
+TEST_F(RendererTest, LargeShapesLookTheSameWithOnlyTheFeaturesTheyNeed) {
+    constexpr Rect cLarge{{0, 0}, {200, 200}};
+    list.Reset({200, 200}, Color::Clear());
+    canvas = std::make_shared<Texture>(list.TargetSize());
+    const Sprite sprite{MakeTexture(Bitmap({2, 2}, PixelFormat::Rgb, cBlue))};
+    for (const Shape& shape : {Shape{.rect = cLarge, .color = cRed.WithAlpha(0.5f)},
+                               Shape{.rect = cLarge, .corners = 40, .blur = 6},
+                               Shape{.rect = cLarge, .sprite = sprite, .corners = 40},
+                               Shape{.rect = cLarge, .borderWidth = 9, .borderColor = cRed},
+                               Shape{.rect = cLarge, .fill = {.amount = 0.3f}}}) {
+        list.AddShape({}, shape);
+        ASSERT_GE(list.Batches()[0].area, cSmallArea);
+        const Bitmap alone = Draw();
+
+        for (float y = 0; y < 200; y += 50) {
+            list.PushClip({}, {{0, y}, {200, y + 50}});
+            list.AddShape({}, shape);
+            list.PopClip();
+            ASSERT_LT(list.Batches()[0].area, cSmallArea);
+            const PixelRect strip{{0, static_cast<int>(y)}, {200, 50}};
+            const Bitmap drawn = Draw().Cropped(strip).Converted(PixelFormat::Alpha);
+            EXPECT_NEAR(CoveredArea(drawn), CoveredArea(alone.Cropped(strip)), 1);
+        }
+    }
+}
+
+TEST_F(RendererTest, AnOpaqueBackdropDropsWhatItHides) {
+    list.AddShape({}, {.rect = cWhole, .color = cRed, .corners = 8});
+    list.AddShape({}, {.rect = cWhole, .color = cBlue.WithAlpha(0.9f)});
+    list.AddShape({}, {.rect = {{0, 0}, {40, 39}}, .color = cBlue});
+    EXPECT_EQ(list.Quads().size(), 3U);
+
+    list.AddShape({}, {.rect = cWhole, .color = cBlue});
+    EXPECT_EQ(list.DrawCalls(), 0);
+    EXPECT_EQ(Draw().Pixel({0, 39}), Color32::From(cBlue));
+}
+
+TEST_F(RendererTest, AMeshPartlyInViewShowsAllOfThatPart) {
+    std::vector<Vec2> vertices;
+    for (float x = -300; x < 300; ++x) {
+        // Columns of two triangles, of which every second hundred lies out of view.
+        const float y = static_cast<int>(x + 380) / 100 % 2 == 1 ? 0 : 100;
+        vertices.insert(vertices.end(),
+                        {{x, y}, {x + 1, y}, {x, y + 10}, {x + 1, y}, {x + 1, y + 10}, {x, y + 10}});
+    }
+    std::vector<std::uint32_t> indices(vertices.size());
+    std::iota(indices.begin(), indices.end(), 0);
+    list.AddMesh({}, std::make_shared<Mesh>(vertices, indices), Color::Black());
+    EXPECT_NEAR(CoveredArea(Draw()), 200, 1);
 }
 
 TEST_F(RendererTest, MaterialsThatDifferInValuesShareADrawCall) {
