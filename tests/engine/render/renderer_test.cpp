@@ -120,7 +120,7 @@ TEST_F(RendererTest, LargeShapesLookTheSameWithOnlyTheFeaturesTheyNeed) {
     const Sprite sprite{MakeTexture(Bitmap({2, 2}, PixelFormat::Rgb, cBlue))};
     for (const Shape& shape : {Shape{.rect = cLarge, .color = cRed.WithAlpha(0.5f)},
                                Shape{.rect = cLarge, .corners = 40, .blur = 6},
-                               Shape{.rect = cLarge, .sprite = sprite, .corners = 40},
+                               Shape{.rect = cLarge, .corners = 40, .sprite = sprite},
                                Shape{.rect = cLarge, .borderWidth = 9, .borderColor = cRed},
                                Shape{.rect = cLarge, .fill = {.amount = 0.3f}}}) {
         list.AddShape({}, shape);
@@ -133,14 +133,14 @@ TEST_F(RendererTest, LargeShapesLookTheSameWithOnlyTheFeaturesTheyNeed) {
             list.PopClip();
             ASSERT_LT(list.Batches()[0].area, cSmallArea);
             const PixelRect strip{{0, static_cast<int>(y)}, {200, 50}};
-            const Bitmap drawn = Draw().Cropped(strip).Converted(PixelFormat::Alpha);
+            const Bitmap drawn = Draw().Cropped(strip);
             EXPECT_NEAR(CoveredArea(drawn), CoveredArea(alone.Cropped(strip)), 1);
         }
     }
 }
 
 TEST_F(RendererTest, AnOpaqueBackdropDropsWhatItHides) {
-    list.AddShape({}, {.rect = cWhole, .color = cRed, .corners = 8});
+    list.AddShape({}, {.rect = cWhole, .corners = 8, .color = cRed});
     list.AddShape({}, {.rect = cWhole, .color = cBlue.WithAlpha(0.9f)});
     list.AddShape({}, {.rect = {{0, 0}, {40, 39}}, .color = cBlue});
     EXPECT_EQ(list.Quads().size(), 3U);
