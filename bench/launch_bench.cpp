@@ -16,7 +16,6 @@ using namespace Tindra;
 constexpr double cLimit = 5;
 // While the game only waits, its clock leaps. The frames drawn on the way still count.
 constexpr Seconds cLeap = 1s;
-constexpr Seconds cPatience = 60s;
 
 bool IsLibraryUsable() {
     bool hasCells = false;
@@ -44,9 +43,8 @@ struct Least {
 
 void ProbeLaunch(const std::filesystem::path& dataDir) {
     Session session(dataDir);
-    for (Seconds waited{0}; !IsLibraryUsable(); waited += session.Player().Step(cLeap)) {
-        if (waited > cPatience) throw std::runtime_error("The library did not open");
-    }
+    session.Player().SetFrameLength(cLeap);
+    session.Player().WaitUntil("the library was usable", IsLibraryUsable);
     StopToBeMeasured();
 }
 

@@ -53,6 +53,7 @@ void ProbeLargestPicture(const std::filesystem::path& dataDir) {
 void ProbeTrips(const std::filesystem::path& dataDir) {
     Session session(dataDir, Session::Display::Headless);
     const auto look = [] { Engine::Renderer::Current().Screenshot(); };
+    session.Player().SetFrameLength(Engine::Seconds(1.0 / 20));
     session.EnterLibrary();
     for (int trip = 1; trip <= cLateTrip; ++trip) {
         session.OpenLargestPicture();

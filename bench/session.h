@@ -9,7 +9,7 @@
 
 namespace Bench {
 
-// What the game chooses on a desktop 1,080 pixels high.
+// About what the game chooses on a desktop 1,080 pixels high.
 constexpr Engine::Vec2i cWindowSize{450, 974};
 
 constexpr const char* cLargestPicture = "grand-mandala";

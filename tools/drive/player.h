@@ -36,8 +36,6 @@ public:
     void Seed(std::uint64_t seed);
     void SetFrameLength(Engine::Seconds length) { _frameLength = length; }
 
-    // One frame, which lets up to `wanted` pass and answers how much did.
-    Engine::Seconds Step(Engine::Seconds wanted);
     void Frame();
     void EnsureLaunched();
     void Advance(Engine::Seconds duration);
@@ -53,6 +51,9 @@ public:
     void StartProofreading() { _proofreader.emplace(); }
 
 private:
+    // Lets up to `wanted` pass, and answers how much did.
+    Engine::Seconds Step(Engine::Seconds wanted);
+
     Platform::VirtualClock* _clock = nullptr;
     Platform::NetworkSwitch* _network = nullptr;
     std::optional<Proofreader> _proofreader;
