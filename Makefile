@@ -64,7 +64,7 @@ format: packages
 	scripts/format
 
 lint: build
-	run-clang-tidy-19 -quiet -p build/release '^$(CURDIR)/(src|tools)/'
+	scripts/lint
 
 clean:
 	rm -rf build

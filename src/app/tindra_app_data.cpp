@@ -1,9 +1,8 @@
 #include "app/tindra_app_data.h"
 
-#include <algorithm>
-
 #include "data/localization/localization_manager.h"
 #include "data/localization/localization_utils.h"
+#include "engine/core/ascii.h"
 #include "frame/utils/guid.h"
 #include "platform/device.h"
 
@@ -29,9 +28,7 @@ std::string ClientLanguageCode() {
 
 void TindraAppData::InitAppLanguage() {
     const std::string clientCode = ClientLanguageCode();
-    std::string serverCode = LocalizationUtils::ToServerLanguageCode(clientCode);
-    std::ranges::transform(serverCode, serverCode.begin(), [](unsigned char c) { return std::toupper(c); });
-    SetLanguage(serverCode);
+    SetLanguage(Engine::Ascii::ToUpper(LocalizationUtils::ToServerLanguageCode(clientCode)));
     LocalizationManager::Init(clientCode);
 }
 

@@ -12,7 +12,7 @@
 #include "frame/scenes/scene_names.h"
 #include "frame/signals/reload_meta_signal.h"
 #include "game/catalogue/matches_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/main_screen/meta_controller_interface.h"
 #include "support/built_content.h"
 #include "support/data/online_fixture.h"

@@ -5,7 +5,7 @@
 #include "frame/locator/di.h"
 #include "frame/scenes/scene_controller.h"
 #include "frame/signals/reload_meta_signal.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/inventory/player_inventory.h"
 #include "game/shared/previews/preview_loader_interfaces.h"
 #include "support/built_content.h"

@@ -15,7 +15,7 @@
 #include "game/critterhunt/popups/lose_popup.h"
 #include "game/critterhunt/popups/win_popup.h"
 #include "game/critterhunt/progress/hog_player_progress_provider.h"
-#include "game/critterhunt/scope/hog_scope.h"
+#include "game/critterhunt/scene/hog_scope.h"
 #include "game/critterhunt/tutorial/gesture_hints.h"
 #include "game/critterhunt/tutorial/tutorial_popup.h"
 #include "game/shared/ad_display/ad_display_service.h"

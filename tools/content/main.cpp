@@ -5,9 +5,9 @@
 #include <CLI/CLI.hpp>
 
 #include "content/art/picture_maker.h"
+#include "content/build_content.h"
 #include "content/levels/level_outputs.h"
 #include "content/pictures/contact_sheet.h"
-#include "content/pipeline/build_content.h"
 #include "content/pipeline/content_error.h"
 #include "data/bundle/bundle_file.h"
 #include "engine/storage/files.h"

@@ -1,6 +1,5 @@
 #include "drive/arguments.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/ascii.h"
 #include "frame/utils/parse_int.h"
 
 namespace Tindra::Drive {
@@ -15,22 +15,14 @@ namespace {
 
 constexpr std::string_view cBlanks = " \t\r";
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(cBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(cBlanks) - first + 1);
-}
-
 std::optional<double> ToNumber(std::string_view word) {
-    double number = 0;
-    const auto [end, error] = std::from_chars(word.begin(), word.end(), number);
-    if (error != std::errc() || end != word.end() || !std::isfinite(number)) return {};
-    return number;
+    const auto number = Engine::Ascii::ToNumber<double>(word);
+    return number && std::isfinite(*number) ? number : std::nullopt;
 }
 
 }  // namespace
 
-Arguments::Arguments(std::string_view text) : _rest(Trimmed(text)) {}
+Arguments::Arguments(std::string_view text) : _rest(Engine::Ascii::Trim(text)) {}
 
 bool Arguments::IsPoint() const {
     Arguments ahead = *this;
@@ -41,7 +33,7 @@ bool Arguments::IsPoint() const {
 std::string Arguments::Word() {
     if (IsEmpty()) throw std::runtime_error("an argument is missing");
     const std::string_view word = _rest.substr(0, _rest.find_first_of(cBlanks));
-    _rest = Trimmed(_rest.substr(word.size()));
+    _rest = Engine::Ascii::Trim(_rest.substr(word.size()));
     return std::string(word);
 }
 

@@ -26,14 +26,10 @@ EventSystem& Events() {
     return Runtime::Current().Get<EventSystem>();
 }
 
-Rect WholeScreen() {
-    return {{0, 0}, Screen::Current().Size()};
-}
-
 // What a tap there would reach, if that is a T.
 template <class T>
 T* ReachedAt(Vec2 point) {
-    if (!WholeScreen().Contains(point) || !Events().Admits(point)) return nullptr;
+    if (!Screen::Current().Area().Contains(point) || !Events().Admits(point)) return nullptr;
     const Handle<Object> top = Events().Raycast(point).object;
     return top ? top->Find<T>() : nullptr;
 }
@@ -54,15 +50,15 @@ void WaitForLevel(Player& player) {
         const auto pets = PetsToFind();
         const auto isOpen = [](Vec2 point) { return Events().Admits(point) && !Events().IsOverUi(point); };
         return !pets.empty() &&
-               (isOpen(WholeScreen().Center()) || std::ranges::any_of(pets, [](const auto* pet) {
+               (isOpen(Screen::Current().Area().Center()) || std::ranges::any_of(pets, [](const auto* pet) {
                     return ReachedAt<HiddenItemView>(OnScreen(*pet)) != nullptr;
                 }));
     });
 }
 
 void PanTowards(Player& player, Vec2 target) {
-    const Vec2 center = WholeScreen().Center();
-    const Vec2 reach = WholeScreen().Size() * 0.4f;
+    const Vec2 center = Screen::Current().Area().Center();
+    const Vec2 reach = Screen::Current().Area().Size() * 0.4f;
     const Stroke drag[] = {{center, center + glm::clamp(center - target, -reach, reach)}};
     player.Touch(drag, cDragTime);
     player.Advance(cSettleTime);
@@ -75,7 +71,7 @@ void FindOne(Player& player) {
         const auto inReach = PetInReach();
         if (!inReach) {
             const auto distance = [](const auto* pet) {
-                return glm::distance(OnScreen(*pet), WholeScreen().Center());
+                return glm::distance(OnScreen(*pet), Screen::Current().Area().Center());
             };
             PanTowards(player, OnScreen(*std::ranges::min(pets, {}, distance)));
             continue;
@@ -89,7 +85,7 @@ void FindOne(Player& player) {
 std::optional<Vec2> EmptyGround() {
     for (int i = 0; i < cGroundSamples * cGroundSamples; ++i) {
         const Vec2 cell(i % cGroundSamples, i / cGroundSamples);
-        const Vec2 point = WholeScreen().At(0.25f + cell / static_cast<float>(2 * cGroundSamples));
+        const Vec2 point = Screen::Current().Area().At(0.25f + cell / static_cast<float>(2 * cGroundSamples));
         if (ReachedAt<MissClickSender>(point)) return point;
     }
     return std::nullopt;

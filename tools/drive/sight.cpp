@@ -13,10 +13,6 @@ namespace {
 
 using namespace Engine;
 
-Rect WholeScreen() {
-    return {{0, 0}, Screen::Current().Size()};
-}
-
 Rect AreaOf(const Object& object) {
     const Rect rect = object.GetTransform().WorldRect();
     auto* canvas = object.FindInParents<Canvas>();
@@ -28,7 +24,7 @@ Rect AreaOf(const Object& object) {
 void Look(Object& object, int depth, Rect clip, std::vector<SeenObject>& seen) {
     if (!object.IsActive() || object.IsDestroying()) return;
     if (const auto* canvas = object.Find<Canvas>(); canvas && canvas->OverridesSorting())
-        clip = WholeScreen();
+        clip = Screen::Current().Area();
 
     const Rect whole = AreaOf(object);
     const Rect area = whole.Intersection(clip);
@@ -57,7 +53,7 @@ bool GoesBy(const Object& object, std::string_view path) {
 
 std::vector<SeenObject> LookAtScreen() {
     std::vector<SeenObject> seen;
-    for (Object* object : Stage::Root().Children()) Look(*object, 0, WholeScreen(), seen);
+    for (Object* object : Stage::Root().Children()) Look(*object, 0, Screen::Current().Area(), seen);
     return seen;
 }
 

@@ -57,7 +57,7 @@ bool AdsBanner::TryShow(const ShowBannerParams& showParams, bool increaseCountOn
     }
     const auto* placement = FindEnabledPlacement(showParams.PlacementName);
     if (!placement) return false;
-    const auto bannerType = FindType(showParams.BannerAdsTypes, placement->adstypeid());
+    const auto bannerType = FindAdsType(showParams.BannerAdsTypes, placement->adstypeid());
     if (!bannerType || !showParams.FnCanShow(showParams.PlacementName, increaseCountOnCheck)) return false;
 
     _showing = {showParams.PlacementName, placement->adstypeid()};

@@ -1,6 +1,7 @@
 #include "ads_analytics/ads/ads_core.h"
 
 #include "ads/ads.pb.h"
+#include "engine/core/ascii.h"
 #include "engine/log/logger.h"
 #include "frame/app/app_data.h"
 #include "frame/locator/di.h"
@@ -19,11 +20,6 @@ constexpr const char* cListName = "AdsImpressionsToServer";
 // All that the log shows of a record: the rest identifies the player.
 std::string TransactionOf(const ImpressionRecord& record) {
     return TextOf(record, "transaction_id");
-}
-
-std::string Lowered(std::string text) {
-    for (char& letter : text) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-    return text;
 }
 
 }  // namespace
@@ -79,7 +75,7 @@ ImpressionRecord AdsCore::BuildAdInfoContainer(const std::string& transactionID,
         {"ad_unit_name", _adsUnitId},
         {"cc", sdk.Configuration().countryCode},
         {"device_type", sdk.Display().isTablet ? "Tablet" : "Phone"},
-        {"format", Lowered(adInfo.format)},
+        {"format", Engine::Ascii::ToLower(adInfo.format)},
         {"idfa", appData.IDFA()},
         {"network", adInfo.network},
         {"network_placement", adInfo.networkPlacement},

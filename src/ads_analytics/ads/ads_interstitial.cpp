@@ -32,7 +32,7 @@ ConfigPtr<AdsInterstitial::Type> AdsInterstitial::CanShow(const std::string& pla
     const auto* placement = FindReadyPlacement(placementName);
     if (!placement || !(ignoreGlobalTimeout || IsGlobalCooldownOver()) || !canShow(placementName))
         return nullptr;
-    return FindType(interstitialAdsTypes, placement->adstypeid());
+    return FindAdsType(interstitialAdsTypes, placement->adstypeid());
 }
 
 bool AdsInterstitial::IsGlobalCooldownOver() const {

@@ -27,14 +27,14 @@ ConfigPtr<AdsRewarded::Type> AdsRewarded::CanShow(const std::string& placementNa
                                                   const ConfigList<Type>& rewardedAdsTypes) const {
     const auto* placement = FindReadyPlacement(placementName);
     if (!placement || !fnCanShow(placementName)) return nullptr;
-    return FindType(rewardedAdsTypes, placement->adstypeid());
+    return FindAdsType(rewardedAdsTypes, placement->adstypeid());
 }
 
 ConfigPtr<AdsRewarded::ChainType> AdsRewarded::CanShow(
     const std::string& placementName, const std::string& adsTypeID, const CanShowAd& fnCanShow,
     const ConfigList<ChainType>& rewardedChainAdsTypes) const {
     if (!FindReadyPlacement(placementName) || !fnCanShow(placementName)) return nullptr;
-    return FindType(rewardedChainAdsTypes, adsTypeID);
+    return FindAdsType(rewardedChainAdsTypes, adsTypeID);
 }
 
 void AdsRewarded::OnHidden() {

@@ -34,12 +34,6 @@ protected:
     // Null for a placement that is unknown or switched off.
     const MSConfigGame::AdsType* FindEnabledPlacement(const std::string& placementName) const;
 
-    template <class Type>
-    static ConfigPtr<Type> FindType(const ConfigList<Type>& types, const std::string& adsTypeID) {
-        const auto found = std::ranges::find(types, adsTypeID, &Type::adstypeid);
-        return found == types.end() ? nullptr : *found;
-    }
-
     // Completes the record, stores it, and tells analytics and attribution.
     void BookRevenue(nlohmann::ordered_json record, const char* format);
 

@@ -1,7 +1,5 @@
 #include "ads_analytics/ads/advertisement_manager.h"
 
-#include <sstream>
-
 #include "ads_analytics/ads/ads_banner.h"
 #include "ads_analytics/ads/ads_interstitial.h"
 #include "ads_analytics/ads/ads_rewarded.h"
@@ -11,6 +9,7 @@
 #include "engine/scene/object.h"
 #include "frame/app/app_data.h"
 #include "frame/locator/di.h"
+#include "frame/utils/split.h"
 
 namespace Orvane {
 namespace {
@@ -35,8 +34,8 @@ AdUnitIds ChooseAdUnitIds() {
 
 void UpdateAdsLabel() {
     IAppData& appData = CurrentAppData();
-    std::istringstream segments(GameConfigsAccessor::GetStringConstant("ads_ecpm_segments"));
-    for (std::string segment; std::getline(segments, segment, ',');) {
+    const std::string segments = GameConfigsAccessor::GetStringConstant("ads_ecpm_segments");
+    for (const std::string& segment : Split(segments, ',')) {
         if (std::ranges::count(appData.Labels(), segment) > 0) return appData.SetAdsLabel(segment);
     }
 }

@@ -2,7 +2,7 @@
 #include "data/profiles/profiles_manager_interface.h"
 #include "frame/locator/di.h"
 #include "game/catalogue/matches_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "online/online_interface.h"
 
 namespace Tindra {

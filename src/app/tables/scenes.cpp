@@ -3,9 +3,9 @@
 #include "app/tables/tables.h"
 #include "frame/scenes/scene_names.h"
 #include "game/colouring/scene/core_scene.h"
+#include "game/critterhunt/scene/hog_scope.h"
 #include "game/library/scene/meta_controller.h"
 #include "game/library/scene/reload_data_feature.h"
-#include "game/critterhunt/scope/hog_scope.h"
 
 namespace Tindra {
 

@@ -96,6 +96,7 @@ PictureBundle ReadBundle(std::string_view file) {
 
 std::string WriteBundle(const PictureBundle& bundle) {
     std::vector<ZipEntry> entries;
+    entries.reserve(bundle.levels.size() + bundle.masks.size());
     for (const auto& [difficulty, level] : bundle.levels)
         entries.push_back({LevelName(difficulty), FormatLevelData(level)});
     if (bundle.upscaled) entries.push_back({cUpscaled, *bundle.upscaled, false});

@@ -2,6 +2,7 @@
 // "config_game/<file>.pb.h".
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -85,6 +86,13 @@ using ConfigMap = Engine::OrderedMap<Key, ConfigPtr<T>>;
 
 // Stored tables by table id.
 using ConfigEntries = Engine::OrderedMap<int, ClientProto::ConfigCrcEntry>;
+
+// Of a list of banner, interstitial or rewarded types. Null when there is none.
+template <class Type>
+ConfigPtr<Type> FindAdsType(const ConfigList<Type>& types, const std::string& adsTypeID) {
+    const auto found = std::ranges::find(types, adsTypeID, &Type::adstypeid);
+    return found == types.end() ? nullptr : *found;
+}
 
 // A record inside `owner` that may be absent, and is then null.
 template <class Owner, class Record>

@@ -2,6 +2,9 @@
 
 #include <array>
 #include <charconv>
+#include <cmath>
+
+#include <fmt/format.h>
 
 namespace Engine {
 
@@ -18,6 +21,11 @@ std::optional<Color> Color::Parse(std::string_view text) {
         channels[i] = static_cast<float>(value) / (digits == 1 ? 15.0f : 255.0f);
     }
     return Color{channels[0], channels[1], channels[2], channels[3]};
+}
+
+std::string Color::ToHex() const {
+    const auto byte = [](float channel) { return std::lround(channel * 255); };
+    return fmt::format("#{:02X}{:02X}{:02X}", byte(r), byte(g), byte(b));
 }
 
 }  // namespace Engine

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/core/math.h"
@@ -23,6 +24,8 @@ struct Color {
 
     // From "#RGB", "#RGBA", "#RRGGBB" or "#RRGGBBAA"; the "#" may be missing.
     static std::optional<Color> Parse(std::string_view text);
+    // As "#RRGGBB".
+    std::string ToHex() const;
 
     static constexpr Color White() { return {1, 1, 1, 1}; }
     static constexpr Color Black() { return {0, 0, 0, 1}; }

@@ -95,8 +95,4 @@ float PolygonCollider::DistanceTo(Vec2 worldPoint) const {
 
 BoxCollider::BoxCollider(const Rect& box) : PolygonCollider({Corners(box)}) {}
 
-void BoxCollider::SetBox(const Rect& box) {
-    SetPaths({Corners(box)});
-}
-
 }  // namespace Engine

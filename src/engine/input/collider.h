@@ -77,8 +77,6 @@ private:
 class BoxCollider final : public PolygonCollider {
 public:
     explicit BoxCollider(const Rect& box);
-
-    void SetBox(const Rect& box);
 };
 
 }  // namespace Engine

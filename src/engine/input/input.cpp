@@ -46,7 +46,6 @@ bool Input::Apply(const InputEvent& event) {
         case PointerDown:
             if (isDown) return false;
             _pressed.push_back(event.pointerId);
-            _frame.pressed = true;
             break;
         case PointerMove:
             if (!isDown && event.pointerId != cMousePointerId) return false;

@@ -1,7 +1,6 @@
 // The state of the fingers, the mouse and the back key, frame by frame.
 #pragma once
 
-#include <span>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -26,11 +25,9 @@ public:
     // Where the mouse or a finger was last seen, in screen pixels from the bottom left.
     Vec2 PointerPosition() const { return _pointerPosition; }
 
-    std::span<const int> PressedPointers() const { return _pressed; }
     int TouchCount() const;
 
     // These hold for the frame in which it happened, whatever the event system admits.
-    bool WasPointerPressed() const { return _frame.pressed; }
     bool WasPointerReleased() const { return _frame.released; }
     bool WasBackPressed() const { return _frame.back; }
     Vec2 Wheel() const { return _frame.wheel; }
@@ -46,7 +43,6 @@ public:
 
 private:
     struct Frame {
-        bool pressed = false;
         bool released = false;
         bool back = false;
         Vec2 wheel{0};

@@ -1,11 +1,12 @@
 #include "engine/net/curl_transfer.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 
 #include <curl/curl.h>
+#include <fmt/format.h>
 
+#include "engine/core/ascii.h"
 #include "engine/net/url.h"
 
 namespace Engine {
@@ -17,13 +18,6 @@ constexpr size_t cMaxBodyBytes = size_t{256} << 20;
 long Milliseconds(std::chrono::duration<double> limit) {
     if (!std::isfinite(limit.count()) || limit.count() <= 0) return 0;
     return std::chrono::ceil<std::chrono::milliseconds>(limit).count();
-}
-
-std::string Trimmed(std::string_view text) {
-    constexpr const char* cBlanks = " \t\r\n";
-    const auto first = text.find_first_not_of(cBlanks);
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(cBlanks) + 1 - first));
 }
 
 }  // namespace
@@ -74,7 +68,7 @@ void CurlTransfer::SetHeaders() {
     curl_slist* list = curl_slist_append(nullptr, "Expect:");
     if (!FindHeader(_request.headers, "Content-Type")) list = curl_slist_append(list, "Content-Type:");
     for (const auto& [name, value] : _request.headers) {
-        const std::string line = name + (value.empty() ? ";" : ": " + value);
+        const std::string line = value.empty() ? name + ";" : fmt::format("{}: {}", name, value);
         list = curl_slist_append(list, line.c_str());
     }
     _headers.reset(list);
@@ -87,11 +81,11 @@ size_t CurlTransfer::OnHeader(char* data, size_t, size_t size, void* transfer) {
     if (line.starts_with("HTTP/")) {
         response = {};  // after a redirect only the last response counts
         const auto afterStatus = line.find(' ', line.find(' ') + 1);
-        if (afterStatus != std::string_view::npos) response.statusMessage = Trimmed(line.substr(afterStatus));
+        if (afterStatus != std::string_view::npos)
+            response.statusMessage = Ascii::Trim(line.substr(afterStatus));
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        auto name = Trimmed(line.substr(0, colon));
-        std::ranges::transform(name, name.begin(), [](unsigned char letter) { return std::tolower(letter); });
-        response.headers.emplace_back(std::move(name), Trimmed(line.substr(colon + 1)));
+        response.headers.emplace_back(Ascii::ToLower(Ascii::Trim(line.substr(0, colon))),
+                                      Ascii::Trim(line.substr(colon + 1)));
     }
     return size;
 }

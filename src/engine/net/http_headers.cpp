@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cctype>
 
+#include "engine/core/ascii.h"
+
 namespace Engine {
 
 std::optional<std::string> FindHeader(const HttpHeaders& headers, std::string_view name) {
-    const auto lower = [](unsigned char letter) { return std::tolower(letter); };
+    const std::string wanted = Ascii::ToLower(name);
     for (const auto& [key, value] : headers) {
-        if (std::ranges::equal(key, name, {}, lower, lower)) return value;
+        if (Ascii::ToLower(key) == wanted) return value;
     }
     return std::nullopt;
 }

@@ -1,6 +1,5 @@
 #include "engine/render/bitmap.h"
 
-#include <cmath>
 #include <cstring>
 
 namespace Engine {
@@ -9,40 +8,6 @@ namespace {
 std::uint8_t ToByte(float channel) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every pixel
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
-}
-
-Vec4 Premultiply(Color32 pixel) {
-    const Color color = pixel.ToColor();
-    return {color.r * color.a, color.g * color.a, color.b * color.a, color.a};
-}
-
-Color32 Unpremultiply(Vec4 color) {
-    if (color.a <= 0) return {};
-    return Color32::From({color.r / color.a, color.g / color.a, color.b / color.a, color.a});
-}
-
-// The source pixels that make up one resized pixel, along one axis.
-struct Taps {
-    int first = 0;
-    std::vector<float> weights;
-};
-
-std::vector<Taps> TentFilter(int sourceLength, int length) {
-    const float step = static_cast<float>(sourceLength) / static_cast<float>(length);
-    const float reach = std::max(step, 1.0f);
-    std::vector<Taps> filter(length);
-    for (int i = 0; i < length; ++i) {
-        const float center = (static_cast<float>(i) + 0.5f) * step - 0.5f;
-        const int last = std::min(static_cast<int>(std::floor(center + reach)), sourceLength - 1);
-        Taps& taps = filter[i];
-        taps.first = std::max(static_cast<int>(std::ceil(center - reach)), 0);
-        float total = 0;
-        for (int source = taps.first; source <= last; ++source) {
-            total += taps.weights.emplace_back(1 - std::abs(static_cast<float>(source) - center) / reach);
-        }
-        for (float& weight : taps.weights) weight /= total;
-    }
-    return filter;
 }
 
 }  // namespace
@@ -125,16 +90,6 @@ void Bitmap::Blit(const Bitmap& source, const PixelRect& sourceArea, Vec2i desti
     }
 }
 
-void Bitmap::BlendOver(const Bitmap& source, Vec2i destination, float opacity) {
-    const PixelRect block = Area().Intersection({destination, source.Size()});
-    for (int y = block.position.y; y < block.End().y; ++y) {
-        for (Vec2i at{block.position.x, y}; at.x < block.End().x; ++at.x) {
-            const Vec4 above = Premultiply(source.Pixel(at - destination)) * opacity;
-            if (above.a > 0) SetPixel(at, Unpremultiply(above + Premultiply(Pixel(at)) * (1 - above.a)));
-        }
-    }
-}
-
 Bitmap Bitmap::Cropped(const PixelRect& area) const {
     Bitmap cropped(area.size, _format);
     cropped.Blit(*this, area, {0, 0});
@@ -145,29 +100,6 @@ Bitmap Bitmap::Converted(PixelFormat format) const {
     Bitmap converted(_size, format);
     converted.Blit(*this, Area(), {0, 0});
     return converted;
-}
-
-Bitmap Bitmap::Resized(Vec2i size) const {
-    Bitmap resized(size, _format);
-    if (IsEmpty() || resized.IsEmpty()) return resized;
-    const std::vector<Taps> columns = TentFilter(_size.x, size.x);
-    const std::vector<Taps> rows = TentFilter(_size.y, size.y);
-    std::vector<Vec4> blendedRow;
-    for (int y = 0; y < size.y; ++y) {
-        blendedRow.assign(_size.x, Vec4(0));
-        for (int sourceY = rows[y].first; const float weight : rows[y].weights) {
-            for (int x = 0; x < _size.x; ++x) blendedRow[x] += Premultiply(Pixel({x, sourceY})) * weight;
-            ++sourceY;
-        }
-        for (int x = 0; x < size.x; ++x) {
-            Vec4 sum(0);
-            for (int sourceX = columns[x].first; const float weight : columns[x].weights) {
-                sum += blendedRow[sourceX++] * weight;
-            }
-            resized.SetPixel({x, y}, Unpremultiply(sum));
-        }
-    }
-    return resized;
 }
 
 }  // namespace Engine

@@ -63,12 +63,9 @@ public:
     // These ignore whatever falls outside either bitmap, and convert between formats.
     void Fill(const PixelRect& area, const Color& color);
     void Blit(const Bitmap& source, const PixelRect& sourceArea, Vec2i destination);
-    void BlendOver(const Bitmap& source, Vec2i destination, float opacity = 1);
 
     Bitmap Cropped(const PixelRect& area) const;
     Bitmap Converted(PixelFormat format) const;
-    // Averages when it shrinks and interpolates when it grows.
-    Bitmap Resized(Vec2i size) const;
 
     bool operator==(const Bitmap&) const = default;
 

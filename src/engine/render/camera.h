@@ -28,7 +28,6 @@ public:
     float OrthographicSize() const { return _settings.orthographicSize; }
     void SetOrthographicSize(float size) { _settings.orthographicSize = size; }
     void SetBackground(const Color& color) { _settings.background = color; }
-    void SetLayerMask(std::uint32_t mask) { _settings.layerMask = mask; }
     bool Sees(int layer) const { return (_settings.layerMask >> layer & 1U) != 0; }
 
     // These are for the screen. The viewport runs from (0, 0) at its bottom left to (1, 1).

@@ -12,7 +12,6 @@ public:
     explicit MeshRenderer(MeshPtr mesh = nullptr, const Color& color = Color::Black())
         : _mesh(std::move(mesh)), _color(color) {}
 
-    const MeshPtr& GetMesh() const { return _mesh; }
     void SetMesh(MeshPtr mesh) { _mesh = std::move(mesh); }
 
     const Color& GetColor() const { return _color; }

@@ -11,6 +11,7 @@ public:
     static Screen& Current() { return Runtime::Current().Get<Screen>(); }
 
     Vec2i Size() const { return _size; }
+    Rect Area() const { return {{0, 0}, _size}; }
     int Width() const { return _size.x; }
     int Height() const { return _size.y; }
     float Aspect() const { return Vec2(_size).x / Vec2(_size).y; }

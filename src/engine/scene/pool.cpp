@@ -61,9 +61,4 @@ int Pool::SpawnedCount(const std::string& templateName) const {
     }));
 }
 
-void Pool::DespawnAll() {
-    std::erase(_instances, nullptr);
-    for (const auto& object : std::vector(_instances)) Despawn(*object);
-}
-
 }  // namespace Engine

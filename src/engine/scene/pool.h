@@ -34,7 +34,6 @@ public:
     // Switches the object off and ends its tasks and tweens. One that is idle already is left alone, and one
     // that no pool spawned is destroyed.
     static void Despawn(Object& object);
-    void DespawnAll();
     // How many instances of the template are out of the pool.
     int SpawnedCount(const std::string& templateName) const;
 

@@ -24,7 +24,6 @@ public:
     bool TrySetException(std::exception_ptr failure) const {
         return _promise->state->Fail(std::move(failure));
     }
-    bool TrySetCancelled() const { return _promise->state->Finish(Detail::TaskState::Status::Cancelled); }
 
 private:
     struct Promise {

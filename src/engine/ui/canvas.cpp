@@ -83,10 +83,6 @@ Canvas& Canvas::RootCanvas() {
     return above ? above->RootCanvas() : *this;
 }
 
-float Canvas::ScaleFactor() {
-    return RootCanvas().GetTransform().Scale().x;
-}
-
 void Canvas::Draw(DrawList& list) {
     if (!DrawsItself()) return;
     const float opacity = list.Opacity();

@@ -17,11 +17,8 @@ public:
     // A nested canvas is drawn in its place in the tree, unless it overrides the sorting: then it is drawn
     // by its own sort order, free of the clips above it.
     bool OverridesSorting() const { return _overridesSorting; }
-    void SetOverridesSorting(bool overrides) { _overridesSorting = overrides; }
 
     Canvas& RootCanvas();
-    // Window pixels in one canvas unit.
-    float ScaleFactor();
 
     // False for a hidden canvas, and for one that the canvas above it draws.
     bool DrawsItself() const;

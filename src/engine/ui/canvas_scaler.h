@@ -20,7 +20,6 @@ public:
 
     // 0 keeps the reference width and 1 the reference height. Either way a very low window is scaled
     // further down, so that a popup still fits.
-    float MatchWidthOrHeight() const { return _match; }
     void SetMatchWidthOrHeight(float match);
 
     // Window pixels in one canvas unit.

@@ -11,7 +11,6 @@ public:
     explicit Clip(float cornerRadius = 0) : _cornerRadius(cornerRadius) {}
 
     float CornerRadius() const { return _cornerRadius; }
-    void SetCornerRadius(float radius) { _cornerRadius = radius; }
 
 private:
     float _cornerRadius;

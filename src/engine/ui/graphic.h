@@ -15,7 +15,6 @@ public:
     void SetAlpha(float alpha) { _color.a = alpha; }
 
     // Whether it stops the pointer, however transparent it is. Images do at first; texts and icons do not.
-    bool IsRaycastTarget() const { return _raycastTarget; }
     void SetRaycastTarget(bool target) { _raycastTarget = target; }
 
     virtual void Paint(DrawList& list, const Affine& toWindow, const Rect& rect) = 0;

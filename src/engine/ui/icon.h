@@ -12,7 +12,6 @@ public:
     explicit Icon(std::string name = {}, const Color& color = Color::White());
 
     // An empty name shows nothing; one that the font lacks is also logged.
-    const std::string& GetIcon() const { return _icon; }
     void SetIcon(std::string name);
 
     void Paint(DrawList& list, const Affine& toWindow, const Rect& rect) override;

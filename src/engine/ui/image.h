@@ -40,7 +40,6 @@ public:
 
     const Sprite& GetSprite() const { return _shape.sprite; }
     void SetSprite(Sprite sprite) { _shape.sprite = std::move(sprite); }
-    void SetFit(ImageFit fit) { _fit = fit; }
 
     // The far end of a gradient and the shadow fade with the colour's alpha; the border does not.
     void SetGradient(std::optional<Gradient> gradient) { _shape.gradient = gradient; }
@@ -48,7 +47,6 @@ public:
     void SetBorder(const Border& border);
     void SetCorners(const Corners& corners) { _shape.corners = corners; }
 
-    void SetFill(const Fill& fill) { _shape.fill = fill; }
     float FillAmount() const { return _shape.fill.amount; }
     void SetFillAmount(float amount) { _shape.fill.amount = Clamp01(amount); }
 

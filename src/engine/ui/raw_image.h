@@ -14,7 +14,6 @@ public:
     void SetTexture(TexturePtr texture) { SetSprite({std::move(texture), UvRect()}); }
 
     const Rect& UvRect() const { return GetSprite().uv; }
-    void SetUvRect(const Rect& uv) { SetSprite({GetTexture(), uv}); }
 };
 
 }  // namespace Engine

@@ -17,12 +17,11 @@ public:
 
     bool IsPressed() const { return _pressed; }
 
-    // 1 turns either effect off.
+    // 1 turns the effect off.
     void SetPressedScale(float scale) { _pressedScale = scale; }
-    void SetDisabledOpacity(float opacity) { _disabledOpacity = opacity; }
 
     float PaintScale() const { return Lerp(1.0f, _pressedScale, _pressDepth); }
-    float PaintOpacity() const { return _interactable ? 1 : _disabledOpacity; }
+    float PaintOpacity() const { return _interactable ? 1 : Theme::cDisabledOpacity; }
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
@@ -39,7 +38,6 @@ private:
     bool _pressed = false;
     float _pressDepth = 0;
     float _pressedScale = Theme::cPressedScale;
-    float _disabledOpacity = Theme::cDisabledOpacity;
 };
 
 }  // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ascii.h"
 #include "engine/log/logger.h"
 #include "frame/analytics/analytics_manager.h"
 #include "frame/analytics/analytics_names.h"
@@ -98,10 +99,7 @@ void SendVisibleMatches(State& state) {
 void SetProperties(Text userID, Text deviceID, std::vector<std::string> labels) {
     AnalyticsManager::SetProperty(BAProperty::user_id, userID);
     AnalyticsManager::SetProperty(BAProperty::device_id, deviceID);
-    std::ranges::stable_sort(labels, [](Text a, Text b) {
-        const auto lower = [](unsigned char c) { return std::tolower(c); };
-        return std::ranges::lexicographical_compare(a, b, {}, lower, lower);
-    });
+    std::ranges::stable_sort(labels, {}, Engine::Ascii::ToLower);
     for (std::size_t i = 0; i < std::min(labels.size(), cMaxLabels); ++i) {
         AnalyticsManager::SetProperty(fmt::format("label_{:02}", i + 1), labels[i]);
     }

@@ -5,11 +5,11 @@
 
 namespace Orvane::Vector2Extensions {
 
-constexpr Engine::Vec2 cTargetResolution{1080, 2400};
+constexpr Engine::Vec2 TargetResolution{1080, 2400};
 
 // The length of a vector of screen pixels on the reference screen, each axis scaled by its own factor.
 inline float TargetMagnitude(Engine::Vec2 pixels) {
-    return glm::length(pixels / Engine::Vec2(Engine::Screen::Current().Size()) * cTargetResolution);
+    return glm::length(pixels / Engine::Vec2(Engine::Screen::Current().Size()) * TargetResolution);
 }
 
 }  // namespace Orvane::Vector2Extensions

@@ -1,7 +1,7 @@
 // The client of the backend's ads service, which is told of every paid impression.
 #pragma once
 
-#include "online/services/response_callback.h"
+#include "online/transport/response_callback.h"
 #include "protocol/namespaces.h"
 
 namespace ads {

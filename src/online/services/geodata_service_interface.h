@@ -1,7 +1,7 @@
 // The client of the backend's service that tells where the player's network address lies.
 #pragma once
 
-#include "online/services/response_callback.h"
+#include "online/transport/response_callback.h"
 #include "protocol/namespaces.h"
 
 namespace geodata {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "online/services/response_callback.h"
+#include "online/transport/response_callback.h"
 #include "protocol/namespaces.h"
 
 namespace ladder {

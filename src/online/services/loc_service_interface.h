@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "online/services/response_callback.h"
+#include "online/transport/response_callback.h"
 #include "protocol/namespaces.h"
 
 namespace loc {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/analytics/online_analytics_tracker.h"
-#include "online/services/response_callback.h"
+#include "online/transport/response_callback.h"
 #include "protocol/namespaces.h"
 
 namespace logz {

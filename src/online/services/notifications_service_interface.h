@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/event.h"
-#include "online/services/response_callback.h"
+#include "online/transport/response_callback.h"
 #include "protocol/namespaces.h"
 
 namespace notifications {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "online/services/response_callback.h"
+#include "online/transport/response_callback.h"
 #include "protocol/namespaces.h"
 
 namespace referrals {

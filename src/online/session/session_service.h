@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/tasks/task_scope.h"
-#include "online/session/session_interface.h"
 #include "online/session/social_service_interface.h"
+#include "online/transport/session_interface.h"
 
 namespace login {
 class AuthResponse;

@@ -6,7 +6,7 @@
 #include "login/login.pb.h"
 #include "online/services/profile_service_interface.h"
 #include "online/session/login_service.h"
-#include "online/session/session_interface.h"
+#include "online/transport/session_interface.h"
 #include "profiles/profiles.pb.h"
 
 namespace Orvane {

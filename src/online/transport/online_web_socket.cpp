@@ -6,11 +6,11 @@
 #include "events/base_events.pb.h"
 #include "frame/app/app_settings.h"
 #include "frame/app/app_single_point.h"
-#include "online/session/session_interface.h"
 #include "online/transport/network_info.h"
 #include "online/transport/request_constants.h"
 #include "online/transport/response_code.h"
 #include "online/transport/session_id.h"
+#include "online/transport/session_interface.h"
 #include "platform/network.h"
 #include "protocol/message.h"
 

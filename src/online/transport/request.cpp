@@ -8,10 +8,10 @@
 #include "frame/time/time_data.h"
 #include "frame/utils/guid.h"
 #include "frame/utils/parse_int.h"
-#include "online/session/session_interface.h"
 #include "online/transport/http_transport_request.h"
 #include "online/transport/request_constants.h"
 #include "online/transport/response_code.h"
+#include "online/transport/session_interface.h"
 #include "online/transport/web_request_via_web_socket.h"
 
 namespace Orvane {

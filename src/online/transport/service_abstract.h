@@ -7,8 +7,8 @@
 
 #include "engine/core/event.h"
 #include "engine/log/logger.h"
-#include "online/services/response_callback.h"
 #include "online/transport/request_interface.h"
+#include "online/transport/response_callback.h"
 #include "protocol/message.h"
 
 namespace Orvane {

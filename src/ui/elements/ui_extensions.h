@@ -1,7 +1,6 @@
-// Two small helpers of the UI layer: filling a parent, and measuring on a reference screen.
+// Makes a UI element fill its parent.
 #pragma once
 
-#include "engine/render/screen.h"
 #include "engine/ui/blocks/placement.h"
 
 namespace Orvane {
@@ -12,14 +11,4 @@ inline void SetFullScreenAnchorPreset(Engine::Node element, Engine::Object* pare
     Engine::Stretch(*element).GetTransform().SetScale(1);
 }
 
-namespace Vector2Extensions {
-
-constexpr Engine::Vec2 TargetResolution{1080, 2400};
-
-// The length that a vector of screen pixels would have on a screen of the target resolution.
-inline float TargetMagnitude(Engine::Vec2 vector) {
-    return glm::length(vector / Engine::Vec2(Engine::Screen::Current().Size()) * TargetResolution);
-}
-
-}  // namespace Vector2Extensions
 }  // namespace Orvane

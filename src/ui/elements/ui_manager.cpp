@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "ui/elements/ui_extensions.h"
+#include "engine/render/screen.h"
 
 namespace Orvane {
 

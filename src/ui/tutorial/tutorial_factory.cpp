@@ -14,12 +14,14 @@ Task<ITutorialFactory::Script> TutorialFactory::CreateAsync(std::string tutorial
 
 ITutorialFactory::Script TutorialFactory::Create(const TutorialConfig& config) {
     std::vector<std::unique_ptr<ITutorialStep>> steps;
+    steps.reserve(config.Steps.size());
     for (const TutorialStepConfig& step : config.Steps) steps.push_back(Create(step));
     return std::make_unique<TutorialScript>(config.Id, std::move(steps));
 }
 
 std::unique_ptr<ITutorialStep> TutorialFactory::Create(const TutorialStepConfig& config) {
     std::vector<TutorialStep::Action> actions;
+    actions.reserve(config.Actions.size());
     for (const auto& action : config.Actions) actions.push_back(Create(*action));
     return std::make_unique<TutorialStep>(config.Id, std::move(actions),
                                           config.Skip ? Create(*config.Skip) : nullptr, _tasks);

@@ -30,18 +30,6 @@ TEST(Bitmap, BlitsOnlyWhatBothBitmapsHold) {
     EXPECT_EQ(target, expected);
 }
 
-TEST(Bitmap, ResizesAndBlendsWithoutDarkFringes) {
-    Bitmap half({2, 1}, PixelFormat::Rgba);
-    half.SetPixel({0, 0}, Color32::From(cRed));
-    const Bitmap averaged = half.Resized({1, 1});
-    EXPECT_EQ(averaged.Pixel({0, 0}), (Color32{255, 0, 0, 128}));
-
-    Bitmap paper({2, 2}, PixelFormat::Rgb, Color::White());
-    paper.BlendOver(averaged, {1, 1});
-    EXPECT_EQ(paper.Pixel({1, 1}), (Color32{255, 127, 127, 255}));
-    EXPECT_EQ(paper.Resized({7, 5}).Pixel({0, 0}), Color32::From(Color::White()));
-}
-
 TEST(ImageCodec, RoundTripsEveryFormat) {
     for (const PixelFormat format : {PixelFormat::Alpha, PixelFormat::Rgb, PixelFormat::Rgba}) {
         EXPECT_EQ(DecodeImage(EncodePng(Flag(format)), format), Flag(format));

@@ -186,7 +186,6 @@ TEST_F(UIManagerTest, ConvertsPositionsAndFadesTheRoot) {
     EXPECT_EQ(ui->WorldPositionToNormalizedCenteredCanvasPosition({0, 10}), Vec2(0, 812));
     EXPECT_EQ(ui->NormalizedCenteredCanvasPositionToWorldPosition({0, 812}), Vec2(0, 5));
     EXPECT_EQ(ui->WorldPositionToWorldPositionOnCanvas({0, 5}), Vec2(187.5f, 812));
-    EXPECT_EQ(Vector2Extensions::TargetMagnitude({375, 0}), 1080);
 
     Await(ui->ShowScreenAsync<Map>());
     ui->ForceFadeRoot();

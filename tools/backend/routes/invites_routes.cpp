@@ -1,4 +1,5 @@
 #include "backend/routes/routes.h"
+#include "engine/core/ascii.h"
 #include "invites/invites.pb.h"
 #include "pdata/pdata_invites.pb.h"
 
@@ -8,11 +9,9 @@ namespace {
 constexpr std::size_t cInviteCodeLength = 6;
 
 invites::GetProfileResponse GetProfile(const Call& call, const invites::GetProfileRequest&) {
-    std::string code = call.userId.substr(0, cInviteCodeLength);
-    std::ranges::transform(code, code.begin(),
-                           [](unsigned char letter) { return static_cast<char>(std::toupper(letter)); });
     pdata::PDataInvites profile;
-    profile.mutable_invites()->set_invitecode(code);
+    profile.mutable_invites()->set_invitecode(
+        Engine::Ascii::ToUpper(call.userId.substr(0, cInviteCodeLength)));
 
     invites::GetProfileResponse response;
     response.mutable_profileentry()->set_version(1);

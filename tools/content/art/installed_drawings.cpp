@@ -23,13 +23,16 @@ std::string ReadPackageFile(const std::string& name) {
 
 }  // namespace
 
+std::string ElementsOf(const std::string& svg) {
+    const std::size_t start = svg.find('>', svg.find("<svg")) + 1;
+    return svg.substr(start, svg.rfind("</svg>") - start);
+}
+
 std::string ReadInstalledDrawing(const std::string& name) {
     static const nlohmann::json cIndex = nlohmann::json::parse(ReadPackageFile("config/index.json"));
     if (!cIndex.contains(name)) throw std::runtime_error(fmt::format("unknown drawing \"{}\"", name));
-    const std::string svg =
-        ReadPackageFile(fmt::format("assets/svg/{}.svg", cIndex[name].at("unicode").get<std::string>()));
-    const std::size_t start = svg.find('>', svg.find("<svg")) + 1;
-    return svg.substr(start, svg.rfind("</svg>") - start);
+    return ElementsOf(
+        ReadPackageFile(fmt::format("assets/svg/{}.svg", cIndex[name].at("unicode").get<std::string>())));
 }
 
 }  // namespace Tindra::Content

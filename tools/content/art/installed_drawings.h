@@ -8,6 +8,9 @@ namespace Tindra::Content {
 // Each is drawn on a square of this side.
 inline constexpr float cInstalledDrawingSize = 64;
 
+// What stands inside the <svg> element of a document.
+std::string ElementsOf(const std::string& svg);
+
 // The SVG elements of the drawing with this short name, such as "fox". Throws when there is none.
 std::string ReadInstalledDrawing(const std::string& name);
 

@@ -18,11 +18,6 @@ std::string Points(const Shape& shape) {
     return text;
 }
 
-std::string Hex(Color color) {
-    const auto byte = [](float channel) { return std::lround(channel * 255); };
-    return fmt::format("#{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b));
-}
-
 }  // namespace
 
 Sketch::Sketch(const Design& wanted)
@@ -36,7 +31,7 @@ void Sketch::Background(Color color) {
 }
 
 void Sketch::Fill(const Shape& shape, Color color) {
-    _elements += fmt::format("<polygon fill='{}' points='{}'/>", Hex(color), Points(shape));
+    _elements += fmt::format("<polygon fill='{}' points='{}'/>", color.ToHex(), Points(shape));
 }
 
 void Sketch::FillWith(const Shape& shape, Color color, const std::function<void()>& draw) {

@@ -43,9 +43,7 @@ Json Describe(const std::string& key, const Rect& rect, bool isFlipped) {
 }
 
 std::string Describe(const LevelRecipe& recipe, const LevelLayers& layers) {
-    const auto byte = [](float channel) { return std::lround(channel * 255); };
-    const Color color = recipe.color;
-    Json level{{"surround", fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b))},
+    Json level{{"surround", recipe.color.ToHex()},
                {"ground", Json::array({Describe(ImageKey(recipe, cGround), recipe.Area(), false)})}};
     for (const auto& [list, pieces] :
          {std::pair{"ground", &layers.behind}, {"pets", &layers.pets}, {"cover", &layers.cover}}) {

@@ -46,10 +46,7 @@ Ground GroundNamed(const std::string& name) {
 
 std::string ReadDrawing(const fs::path& folder, const std::string& name) {
     const fs::path file = folder / (name + ".svg");
-    if (!fs::exists(file)) return ReadInstalledDrawing(name);
-    const std::string svg = ReadSource(file);
-    const std::size_t start = svg.find('>', svg.find("<svg")) + 1;
-    return svg.substr(start, svg.rfind("</svg>") - start);
+    return fs::exists(file) ? ElementsOf(ReadSource(file)) : ReadInstalledDrawing(name);
 }
 
 void Recolor(std::string& svg, const std::string& from, const std::string& to) {

@@ -1,6 +1,5 @@
 #include "content/tables/table_reader.h"
 
-#include <charconv>
 #include <sstream>
 
 #include <fmt/format.h>
@@ -8,6 +7,7 @@
 
 #include "content/pipeline/content_error.h"
 #include "content/pipeline/digest.h"
+#include "engine/core/ascii.h"
 #include "frame/storage/base64.h"
 #include "protocol/message_json.h"
 
@@ -63,11 +63,9 @@ json ParseRewardText(const std::string& text) {
     for (std::string token; std::getline(items, token, ',');) {
         std::string digits;
         std::getline(items, digits, ',');
-        unsigned count = 0;
-        const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), count);
-        if (failure != std::errc() || *end != '\0')
-            throw std::invalid_argument("expected a count after " + token);
-        tokens.push_back({{"TokenTypeID", token}, {"Count", count}});
+        const auto count = Engine::Ascii::ToNumber<unsigned>(digits);
+        if (!count) throw std::invalid_argument("expected a count after " + token);
+        tokens.push_back({{"TokenTypeID", token}, {"Count", *count}});
     }
     return {{"Tokens", tokens}};
 }

@@ -20,12 +20,6 @@ bool CheckCommonAdsConditions(std::chrono::seconds timeFromSessionStart, std::ui
 }
 
 template <class Type>
-ConfigPtr<Type> FindAdsType(const ConfigList<Type>& types, const std::string& id) {
-    const auto found = std::ranges::find(types, id, &Type::adstypeid);
-    return found == types.end() ? nullptr : *found;
-}
-
-template <class Type>
 bool IsDue(const ConfigList<Type>& types, const std::string& id, std::uint32_t count) {
     const auto type = FindAdsType(types, id);
     return type && CheckCommonAdsConditions(std::chrono::seconds(type->timefromstartsession()),

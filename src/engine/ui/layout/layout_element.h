@@ -32,9 +32,6 @@ public:
     // The layout is rebuilt with whatever the caller then changes.
     LayoutRequest& Edit();
 
-    void SetPreferredWidth(float width) { Edit().width = width; }
-    void SetPreferredHeight(float height) { Edit().height = height; }
-
 private:
     void OnEnable() override;
     void OnDisable() override;

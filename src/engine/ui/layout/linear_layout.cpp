@@ -38,11 +38,6 @@ LinearLayout::LinearLayout(const LinearLayoutSettings& settings)
       _align(settings.align),
       _justify(settings.justify) {}
 
-void LinearLayout::SetGap(float gap) {
-    _gap = gap;
-    Layout::MarkDirty(GetObject());
-}
-
 float LinearLayout::PreferredWidth() {
     const auto items = Items();
     float sum = Gaps(items.size());

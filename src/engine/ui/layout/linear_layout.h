@@ -29,7 +29,6 @@ public:
     Direction GetDirection() const { return _direction; }
     Align GetAlign() const { return _align; }
     float Gap() const { return _gap; }
-    void SetGap(float gap);
 
     float PreferredWidth() override;
     float PreferredHeight(float width) override;

@@ -73,7 +73,6 @@ public:
     void SetScrollPosition(float position);
     float ScrollSize() const;
     float GetScrollPositionForDataIndex(int dataIndex) const;
-    bool IsScrolling() const { return _isScrolling; }
 
     // In data order.
     std::vector<CellView*> ActiveCellViews() const { return {_active.begin(), _active.end()}; }

@@ -1,12 +1,11 @@
 #include "game/catalogue/view_data/match_view_data.h"
 
-#include <charconv>
-
 #include "config_game/config_matches_catalog.pb.h"
 #include "config_game/config_matches_mystery.pb.h"
 #include "config_game/config_matches_paid_info.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "data/profiles/rules/match_utils.h"
+#include "engine/core/ascii.h"
 #include "frame/storage/app_storage.h"
 #include "frame/time/time_data.h"
 #include "frame/utils/standard_containers_extension.h"
@@ -26,13 +25,8 @@ constexpr float cSquarePreviewAspect = 170.0f / 160;
 constexpr float cTallPreviewAspect = 170.0f / 240;
 
 std::optional<float> ParseSide(std::string_view text) {
-    while (text.starts_with(' ')) text.remove_prefix(1);
-    while (text.ends_with(' ')) text.remove_suffix(1);
-    float side = 0;
-    const auto [end, error] =
-        std::from_chars(std::to_address(text.begin()), std::to_address(text.end()), side);
-    if (error != std::errc() || end != std::to_address(text.end()) || side <= 0) return std::nullopt;
-    return side;
+    const auto side = Engine::Ascii::ToNumber<float>(Engine::Ascii::Trim(text));
+    return side > 0.0f ? side : std::nullopt;
 }
 
 // From "1664x2912".

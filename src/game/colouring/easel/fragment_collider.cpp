@@ -10,6 +10,7 @@ void FragmentCollider::Setup(int index, Engine::Vec2 position, ColliderPaths pat
     GetTransform().SetLocalPosition(position);
 
     std::vector<Path> polygons;
+    polygons.reserve(paths.colliderPoints.size());
     for (ColliderPoints& path : paths.colliderPoints) polygons.push_back(std::move(path.points));
     SetPaths(std::move(polygons));
 }

@@ -8,7 +8,7 @@
 #include "game/colouring/offers/core_ad_steps.h"
 #include "game/colouring/offers/ui_rewarded_timer_match.h"
 #include "game/colouring/offers/widget_assets.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/rewards/reward_requests.h"
 #include "game/shared/views/view_manager.h"
 #include "pdata/bonus_matches.pb.h"

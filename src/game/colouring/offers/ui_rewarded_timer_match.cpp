@@ -9,7 +9,7 @@
 #include "frame/locator/di.h"
 #include "game/catalogue/matches_provider.h"
 #include "game/shared/cells/match_scroll_data.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 
 namespace Tindra {
 namespace {

@@ -3,7 +3,7 @@
 #include "data/configs/game_configs_accessor.h"
 #include "frame/locator/di.h"
 #include "game/catalogue/settings/player_settings_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "platform/adapters.h"
 #include "platform/haptics.h"
 

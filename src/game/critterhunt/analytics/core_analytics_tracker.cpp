@@ -7,9 +7,9 @@
 #include "frame/scenes/payload_keys.h"
 #include "frame/scenes/scene_controller.h"
 #include "game/critterhunt/analytics/round_to_decimals.h"
+#include "game/critterhunt/common/hog_messages.h"
 #include "game/critterhunt/level/level_manager_interface.h"
 #include "game/critterhunt/level/level_model.h"
-#include "game/critterhunt/scope/hog_messages.h"
 #include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
 
 namespace Tindra {

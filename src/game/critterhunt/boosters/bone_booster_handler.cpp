@@ -8,8 +8,8 @@
 #include "game/critterhunt/hud/bone_booster_view_model.h"
 #include "game/critterhunt/hud/gameplay_hud.h"
 #include "game/critterhunt/level/level_model.h"
-#include "game/critterhunt/level/level_view_factory.h"
 #include "game/critterhunt/view/hidden_items_view_controller.h"
+#include "game/critterhunt/view/level_view_factory.h"
 #include "ui/elements/ui_manager_interface.h"
 
 namespace Tindra {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/message_broker.h"
-#include "game/critterhunt/boosters/booster_handler.h"
+#include "game/critterhunt/level/booster_handler.h"
 
 namespace Orvane {
 class ICommandExecutor;

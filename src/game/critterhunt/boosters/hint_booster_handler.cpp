@@ -1,10 +1,10 @@
 #include "game/critterhunt/boosters/hint_booster_handler.h"
 
 #include "game/critterhunt/camera/camera_model.h"
+#include "game/critterhunt/common/hog_messages.h"
 #include "game/critterhunt/level/level_model.h"
-#include "game/critterhunt/level/level_view_factory.h"
-#include "game/critterhunt/scope/hog_messages.h"
 #include "game/critterhunt/view/hidden_items_view_controller.h"
+#include "game/critterhunt/view/level_view_factory.h"
 
 namespace Tindra {
 

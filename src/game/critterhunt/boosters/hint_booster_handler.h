@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/core/message_broker.h"
-#include "game/critterhunt/boosters/booster_handler.h"
+#include "game/critterhunt/level/booster_handler.h"
 
 namespace Tindra {
 

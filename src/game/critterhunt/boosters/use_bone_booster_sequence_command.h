@@ -2,7 +2,7 @@
 #pragma once
 
 #include "frame/commands/command.h"
-#include "game/critterhunt/boosters/boosters_service.h"
+#include "game/critterhunt/level/boosters_service.h"
 #include "game/critterhunt/level/level_config_provider.h"
 #include "ui/elements/ui_manager_interface.h"
 

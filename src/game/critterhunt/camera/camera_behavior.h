@@ -7,7 +7,7 @@
 #include "engine/core/math.h"
 #include "engine/core/seconds.h"
 #include "engine/scene/component.h"
-#include "game/critterhunt/input/nested_switch.h"
+#include "game/critterhunt/common/nested_switch.h"
 
 namespace Engine {
 class BoxConstraint;

@@ -2,9 +2,9 @@
 
 #include "data/localization/localization_manager.h"
 #include "frame/utils/collection_extensions.h"
+#include "game/critterhunt/common/hog_messages.h"
 #include "game/critterhunt/effects/hog_pool_factory.h"
 #include "game/critterhunt/level/level_config_provider.h"
-#include "game/critterhunt/scope/hog_messages.h"
 
 namespace Tindra {
 

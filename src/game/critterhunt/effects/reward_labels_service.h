@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/message_broker.h"
 #include "engine/scope/resolver.h"
-#include "game/critterhunt/scope/hog_configs.h"
+#include "game/critterhunt/common/hog_configs.h"
 
 namespace Tindra {
 

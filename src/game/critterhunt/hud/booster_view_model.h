@@ -6,7 +6,7 @@
 
 #include "engine/core/reactive_property.h"
 #include "engine/scope/resolver.h"
-#include "game/critterhunt/boosters/boosters_service.h"
+#include "game/critterhunt/level/boosters_service.h"
 #include "ui/elements/ui_widget.h"
 
 namespace Tindra {

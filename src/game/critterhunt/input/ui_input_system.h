@@ -5,7 +5,7 @@
 
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "game/critterhunt/input/nested_switch.h"
+#include "game/critterhunt/common/nested_switch.h"
 #include "ui/input/ui_input_system_interface.h"
 
 namespace Tindra {

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "data/configs/config_types.h"
-#include "game/critterhunt/scope/hog_configs.h"
+#include "game/critterhunt/common/hog_configs.h"
 
 namespace Tindra {
 

@@ -1,11 +1,11 @@
 #include "game/critterhunt/states/level_triggers.h"
 
 #include "frame/state_machine/state_machine.h"
+#include "game/critterhunt/common/hog_messages.h"
 #include "game/critterhunt/effects/hog_pool_factory.h"
 #include "game/critterhunt/level/level_manager_interface.h"
 #include "game/critterhunt/level/level_model.h"
 #include "game/critterhunt/level/player_health_model.h"
-#include "game/critterhunt/scope/hog_messages.h"
 #include "game/critterhunt/states/lose_state.h"
 #include "game/critterhunt/states/win_state.h"
 

@@ -2,10 +2,10 @@
 
 #include "frame/locator/di.h"
 #include "game/critterhunt/audio/music_service.h"
+#include "game/critterhunt/common/hog_messages.h"
 #include "game/critterhunt/input/game_interaction_service.h"
 #include "game/critterhunt/level/level_manager_interface.h"
 #include "game/critterhunt/popups/win_popup.h"
-#include "game/critterhunt/scope/hog_messages.h"
 #include "game/shared/ad_display/ad_display_service.h"
 #include "ui/elements/ui_manager_interface.h"
 

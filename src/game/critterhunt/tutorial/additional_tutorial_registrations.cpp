@@ -2,8 +2,8 @@
 
 #include "frame/commands/command_executor.h"
 #include "frame/state_machine/state_machine.h"
-#include "game/critterhunt/boosters/boosters_service.h"
 #include "game/critterhunt/input/game_interaction_service.h"
+#include "game/critterhunt/level/boosters_service.h"
 #include "game/critterhunt/level/level_manager_interface.h"
 #include "game/critterhunt/level/player_health_model.h"
 #include "game/critterhunt/tutorial/bone_actions.h"

@@ -1,7 +1,7 @@
 #include "game/critterhunt/tutorial/hog_tutorial_starters.h"
 
 #include "frame/state_machine/state_machine.h"
-#include "game/critterhunt/boosters/boosters_service.h"
+#include "game/critterhunt/level/boosters_service.h"
 #include "game/critterhunt/level/level_manager_interface.h"
 #include "game/critterhunt/level/player_health_model.h"
 #include "game/critterhunt/states/gameplay_state.h"

@@ -2,7 +2,7 @@
 
 #include "engine/tasks/completion_source.h"
 #include "engine/tasks/waits.h"
-#include "game/critterhunt/scope/hog_messages.h"
+#include "game/critterhunt/common/hog_messages.h"
 
 namespace Tindra {
 

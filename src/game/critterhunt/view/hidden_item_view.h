@@ -7,8 +7,8 @@
 #include "engine/core/color.h"
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
+#include "game/critterhunt/common/hog_configs.h"
 #include "game/critterhunt/level/hidden_item_model.h"
-#include "game/critterhunt/scope/hog_configs.h"
 
 namespace Engine {
 class Collider;

@@ -5,9 +5,9 @@
 #include "engine/core/message_broker.h"
 #include "engine/scene/object.h"
 #include "game/critterhunt/camera/camera_model.h"
+#include "game/critterhunt/common/hog_messages.h"
 #include "game/critterhunt/level/level_config_provider.h"
 #include "game/critterhunt/level/level_model.h"
-#include "game/critterhunt/scope/hog_messages.h"
 #include "game/critterhunt/view/hidden_item_view.h"
 
 namespace Tindra {

@@ -5,7 +5,7 @@
 #include "engine/ui/theme.h"
 #include "frame/ids/id_component.h"
 #include "game/critterhunt/audio/hog_sounds.h"
-#include "game/critterhunt/scope/hog_object_ids.h"
+#include "game/critterhunt/common/hog_object_ids.h"
 #include "game/critterhunt/view/click_radius_adjuster.h"
 #include "game/critterhunt/view/hidden_item_view.h"
 #include "game/critterhunt/view/hidden_items_view_controller.h"

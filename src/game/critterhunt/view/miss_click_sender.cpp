@@ -1,8 +1,8 @@
 #include "game/critterhunt/view/miss_click_sender.h"
 
 #include "frame/utils/vector2_extensions.h"
+#include "game/critterhunt/common/hog_messages.h"
 #include "game/critterhunt/level/level_config_provider.h"
-#include "game/critterhunt/scope/hog_messages.h"
 
 namespace Tindra {
 

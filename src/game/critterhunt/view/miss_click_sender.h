@@ -6,7 +6,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/scene/component.h"
 #include "engine/scope/resolver.h"
-#include "game/critterhunt/scope/hog_configs.h"
+#include "game/critterhunt/common/hog_configs.h"
 
 namespace Tindra {
 

@@ -1,7 +1,6 @@
 #include "game/library/daily/monthly_block_header.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "data/localization/localization_manager.h"
 #include "engine/scene/object.h"
@@ -9,29 +8,22 @@
 #include "game/library/scrollers/daily_block_data.h"
 
 namespace Tindra {
-namespace {
 
 using namespace Engine;
 using namespace Orvane;
-
-std::string HexOf(const Color& color) {
-    const auto byte = [](float channel) { return std::lround(channel * 255); };
-    return fmt::format("{0:02X}{1:02X}{2:02X}", byte(color.r), byte(color.g), byte(color.b));
-}
-
-}  // namespace
 
 void MonthlyBlockHeader::LinkWithData(const CellViewDataPtr& data) {
     const auto block = DataAs<DailyBlockData>(data);
     const std::vector<MatchViewDataPtr>& matches = block->Category->Matches();
     const auto painted = std::ranges::count_if(matches, &MatchViewData::IsFinished);
     const bool isComplete = painted == std::ssize(matches);
+    const Color countColor = isComplete ? _refs.mainColor : _refs.numberColor;
 
     _refs.label.SetText(LocalizationManager::GetMonthName(block->Month / 1));
     _refs.matchCountText.SetColor(_refs.mainColor);
-    _refs.matchCountText.SetText(fmt::format("{0} <color=#{1}>{2} / {3}</color>",
+    _refs.matchCountText.SetText(fmt::format("{0} <color={1}>{2} / {3}</color>",
                                              LocalizationManager::GetText("daily_painted_count"),
-                                             HexOf(isComplete ? _refs.mainColor : _refs.numberColor), painted, matches.size()));
+                                             countColor.ToHex(), painted, matches.size()));
     _refs.icon.SetActive(isComplete);
 }
 

@@ -6,7 +6,7 @@
 #include "game/library/daily/daily_page_scroll_controller.h"
 #include "game/library/daily/ui_this_day_match_block.h"
 #include "game/shared/cells/match_scroll_data.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/scroller/meta_scroll_header.h"
 
 namespace Tindra {
@@ -23,7 +23,8 @@ UIDailyStreakController::UIDailyStreakController(const Refs& refs)
 
 void UIDailyStreakController::Show(const ViewData& data) {
     ScreenBase::Show(data);
-    _loaded ? _refs.scrollController.LogOnItemsBecameVisible() : LinkWithProvider(std::any_cast<bool>(data.value));
+    _loaded ? _refs.scrollController.LogOnItemsBecameVisible()
+            : LinkWithProvider(std::any_cast<bool>(data.value));
 }
 
 void UIDailyStreakController::LinkWithProvider(bool logFirstItems) {
@@ -33,16 +34,17 @@ void UIDailyStreakController::LinkWithProvider(bool logFirstItems) {
 
     const MatchViewDataPtr& today = daily.FirstMatchData();
     if (today) {
-        _refs.dailySection.LinkWithData(std::make_shared<MatchScrollData>(today, BAScreenId::explore, BATabId::daily, false));
+        _refs.dailySection.LinkWithData(
+            std::make_shared<MatchScrollData>(today, BAScreenId::explore, BATabId::daily, false));
     } else {
         _refs.dailySection.HideDailyMatchVisual();
         _refs.header.SetSettings(MetaScrollHeader::cNone.minHeight, MetaScrollHeader::cNone.maxHeight);
     }
 
     DailyPageScrollController& page = _refs.scrollController;
-    page.SetDirectColumnData(
-        DealMonths(daily.MonthsSpawnData(), today, page.ColumnCount(), page.GetMainScroller().Settings().spacing),
-        _refs.header.GetSettings(), logFirstItems);
+    page.SetDirectColumnData(DealMonths(daily.MonthsSpawnData(), today, page.ColumnCount(),
+                                        page.GetMainScroller().Settings().spacing),
+                             _refs.header.GetSettings(), logFirstItems);
     _refs.header.LinkWithScroll(page);
     _loaded = true;
 }

@@ -3,7 +3,7 @@
 #include "game/catalogue/daily_explorer_data_provider.h"
 #include "game/catalogue/matches_provider.h"
 #include "game/library/scrollers/pack_scroll_data.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/main_screen/main_screen_parts.h"
 #include "game/shared/scroller/meta_scroll_header.h"
 

@@ -4,7 +4,7 @@
 #include "game/catalogue/daily_explorer_data_provider.h"
 #include "game/library/explore/daily_widget_scroll_controller.h"
 #include "game/library/scrollers/match_scroll_page_data.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/views/view_manager.h"
 
 namespace Tindra {

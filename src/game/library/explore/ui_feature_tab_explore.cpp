@@ -4,7 +4,7 @@
 #include "frame/locator/di.h"
 #include "game/catalogue/daily_explorer_data_provider.h"
 #include "game/library/explore/daily_widget_scroll_controller.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/main_screen/main_screen_parts.h"
 #include "game/shared/scroller/meta_scroll_header.h"
 

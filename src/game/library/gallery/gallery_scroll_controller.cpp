@@ -5,7 +5,7 @@
 #include "game/library/gallery/ui_categories.h"
 #include "game/library/scene/meta_controller.h"
 #include "game/shared/cells/match_scroll_data.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 
 namespace Tindra {
 namespace {

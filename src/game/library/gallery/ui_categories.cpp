@@ -9,7 +9,7 @@
 #include "game/library/gallery/ui_category_highlight.h"
 #include "game/library/gallery/ui_category_tab.h"
 #include "game/library/scene/meta_controller.h"
-#include "game/shared/main_screen/meta_pool_factory.h"
+#include "game/shared/cells/meta_pool_factory.h"
 #include "game/shared/temp_constants.h"
 
 namespace Tindra {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/ui/button.h"
-#include "game/library/settings/link_checker.h"
+#include "game/library/linking/link_checker.h"
 
 namespace Tindra {
 

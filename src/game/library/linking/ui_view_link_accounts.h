@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/library/linking/account_buttons.h"
-#include "game/library/settings/ui_view_services_base.h"
+#include "game/library/linking/ui_view_services_base.h"
 
 namespace Tindra {
 

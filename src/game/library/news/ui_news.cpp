@@ -10,7 +10,7 @@
 #include "engine/ui/scroll/snap_pager.h"
 #include "game/catalogue/matches_provider.h"
 #include "game/library/news/ui_pack_tab.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/main_screen/main_screen_parts.h"
 
 namespace Tindra {

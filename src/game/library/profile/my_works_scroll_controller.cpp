@@ -2,7 +2,7 @@
 
 #include "frame/analytics/analytics_values.h"
 #include "game/catalogue/matches_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 
 namespace Tindra {
 namespace {

@@ -5,7 +5,7 @@
 #include "game/catalogue/matches_provider.h"
 #include "game/library/profile/my_works_scroll_controller.h"
 #include "game/library/scene/meta_controller.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 
 namespace Tindra {
 namespace {

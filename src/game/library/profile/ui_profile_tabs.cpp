@@ -7,7 +7,7 @@
 #include "engine/ui/theme.h"
 #include "frame/locator/di.h"
 #include "game/catalogue/matches_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/styles/ui_style.h"
 
 namespace Tindra {

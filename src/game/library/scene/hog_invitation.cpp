@@ -1,7 +1,5 @@
 #include "game/library/scene/hog_invitation.h"
 
-#include <charconv>
-
 #include "data/configs/game_configs_accessor.h"
 #include "data/profiles/profiles_manager_interface.h"
 #include "engine/scene/templates.h"
@@ -9,6 +7,7 @@
 #include "frame/storage/app_storage.h"
 #include "frame/storage/player_prefs_keys.h"
 #include "frame/time/time_data.h"
+#include "frame/utils/parse_int.h"
 #include "game/shared/views/view_manager.h"
 
 namespace Tindra {
@@ -23,13 +22,10 @@ constexpr int cDefaultCooldown = 86400;
 
 bool IsCooldownOver() {
     if (!AppStorage::HasKey(KeyHogPopupLastShown)) return true;
-    const std::string stored = AppStorage::Get(KeyHogPopupLastShown, "");
-    const char* end = stored.data() + stored.size();
-    std::int64_t lastShown = 0;
-    const auto [stop, error] = std::from_chars(stored.data(), end, lastShown);
-    if (error != std::errc() || stop != end) return false;
+    const auto lastShown = ParseInt64(AppStorage::Get(KeyHogPopupLastShown, ""));
+    if (!lastShown) return false;
     const std::int64_t now = TimeData::ServerUnixTimeNow();
-    return lastShown < now - GameConfigsAccessor::GetIntConstant("hog_popup_cooldown", cDefaultCooldown);
+    return *lastShown < now - GameConfigsAccessor::GetIntConstant("hog_popup_cooldown", cDefaultCooldown);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // What analytics hears when a picture is opened from the main screen.
 #pragma once
 
-#include "game/shared/cells/match_origin.h"
+#include "game/shared/main_screen/match_origin.h"
 
 namespace Tindra {
 

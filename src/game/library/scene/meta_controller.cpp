@@ -20,14 +20,14 @@
 #include "game/library/prompts/rate_us_controller.h"
 #include "game/library/scene/hog_invitation.h"
 #include "game/library/state/meta_state_save_controller.h"
+#include "game/shared/cells/meta_pool_factory.h"
 #include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
-#include "game/shared/features/app_data_provider_interface.h"
-#include "game/shared/inventory/automatic_chest_opener.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/inventory/player_inventory.h"
 #include "game/shared/main_screen/data_linked.h"
 #include "game/shared/main_screen/main_screen_parts.h"
-#include "game/shared/main_screen/meta_pool_factory.h"
 #include "game/shared/previews/preview_loader_interfaces.h"
+#include "game/shared/rewards/automatic_chest_opener.h"
 #include "game/shared/views/view_manager.h"
 
 namespace Tindra {

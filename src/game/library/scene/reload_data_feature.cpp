@@ -1,7 +1,7 @@
 #include "game/library/scene/reload_data_feature.h"
 
 #include "frame/locator/di.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 
 namespace Tindra {
 namespace {

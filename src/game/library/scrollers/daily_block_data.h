@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "game/catalogue/view_data/category_view_data.h"
-#include "game/shared/cells/cell_view_data.h"
+#include "game/shared/main_screen/cell_view_data.h"
 
 namespace Tindra {
 

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/catalogue/pack_data.h"
-#include "game/shared/cells/match_origin.h"
 #include "game/shared/cells/page_view_data.h"
+#include "game/shared/main_screen/match_origin.h"
 
 namespace Tindra {
 

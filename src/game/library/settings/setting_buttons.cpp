@@ -10,7 +10,7 @@
 #include "game/library/settings/bottom_sheet.h"
 #include "game/library/settings/sheet_contents.h"
 #include "game/library/shortcuts/shortcut_commands.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/settings/shading_selector.h"
 #include "game/shared/widgets/shading_database.h"
 #include "platform/opener.h"

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/library/settings/ui_view_services_base.h"
+#include "game/library/linking/ui_view_services_base.h"
 
 namespace Tindra {
 

@@ -4,7 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
 #include "game/library/linking/account_requests.h"
-#include "game/library/settings/link_checker.h"
+#include "game/library/linking/link_checker.h"
 #include "game/shared/views/view_manager.h"
 
 namespace Tindra {

@@ -2,8 +2,8 @@
 #pragma once
 
 #include "game/catalogue/settings/button_listener_base.h"
+#include "game/library/linking/ui_view_services_base.h"
 #include "game/library/settings/setting_section.h"
-#include "game/library/settings/ui_view_services_base.h"
 #include "online/social/social_type.h"
 
 namespace Engine {
@@ -33,9 +33,11 @@ public:
 
 class UnlinkAccountButton final : public ButtonListenerBase {
 public:
-    UnlinkAccountButton(Orvane::MonoSocialTypeEnum socialTypeToUnlink, UnlinkSettingsController& unlinkSettings,
-                        Engine::CanvasGroup& canvasGroup)
-        : _socialTypeToUnlink(socialTypeToUnlink), _unlinkSettings(unlinkSettings), _canvasGroup(canvasGroup) {}
+    UnlinkAccountButton(Orvane::MonoSocialTypeEnum socialTypeToUnlink,
+                        UnlinkSettingsController& unlinkSettings, Engine::CanvasGroup& canvasGroup)
+        : _socialTypeToUnlink(socialTypeToUnlink),
+          _unlinkSettings(unlinkSettings),
+          _canvasGroup(canvasGroup) {}
 
 private:
     void OnCreate() override;

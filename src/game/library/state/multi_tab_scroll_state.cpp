@@ -3,7 +3,7 @@
 #include "engine/tasks/waits.h"
 #include "frame/locator/di.h"
 #include "game/library/scrollers/scroll_controller.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/meta_state/meta_state_saved_data.h"
 
 namespace Tindra {

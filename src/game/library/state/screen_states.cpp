@@ -6,7 +6,7 @@
 #include "engine/ui/scroll/scroll_view.h"
 #include "frame/locator/di.h"
 #include "game/catalogue/matches_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/scroller/page_scroll_controller.h"
 #include "game/shared/views/view_manager.h"
 

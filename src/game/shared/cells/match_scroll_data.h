@@ -4,8 +4,8 @@
 #include "engine/render/texture.h"
 #include "engine/tasks/task.h"
 #include "game/catalogue/view_data/match_view_data.h"
-#include "game/shared/cells/cell_view_data.h"
-#include "game/shared/cells/match_origin.h"
+#include "game/shared/main_screen/cell_view_data.h"
+#include "game/shared/main_screen/match_origin.h"
 
 namespace Tindra {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shared/cells/cell_view_data.h"
+#include "game/shared/main_screen/cell_view_data.h"
 
 namespace Tindra {
 

@@ -10,12 +10,12 @@
 #include "frame/locator/di.h"
 #include "frame/utils/cancellation_token_source_utils.h"
 #include "frame/widgets/detailed_scroll_rect.h"
+#include "game/shared/cells/meta_pool_factory.h"
 #include "game/shared/cells/preview_fade.h"
 #include "game/shared/cells/ui_match_marks.h"
 #include "game/shared/cells/ui_motivation_button.h"
 #include "game/shared/cells/ui_preview_match_image.h"
 #include "game/shared/main_screen/meta_controller_interface.h"
-#include "game/shared/main_screen/meta_pool_factory.h"
 #include "game/shared/views/view_manager.h"
 
 namespace Tindra {

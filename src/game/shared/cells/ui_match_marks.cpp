@@ -8,10 +8,10 @@
 #include "engine/ui/icon.h"
 #include "engine/ui/text.h"
 #include "game/catalogue/view_data/match_view_data.h"
+#include "game/shared/cells/meta_pool_factory.h"
 #include "game/shared/cells/ui_calendar.h"
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/inventory/token_ids.h"
-#include "game/shared/main_screen/meta_pool_factory.h"
 
 namespace Tindra {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "frame/features/feature.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 
 namespace Tindra {
 

@@ -7,7 +7,7 @@
 #include "frame/analytics/spend_earn_details.h"
 #include "frame/locator/di.h"
 #include "game/catalogue/matches_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/inventory/invoice_handler.h"
 #include "game/shared/inventory/item_builder.h"
 #include "pdata/tokens.pb.h"

@@ -7,7 +7,7 @@
 #include "frame/app/connection_state.h"
 #include "frame/locator/di.h"
 #include "online/online_interface.h"
-#include "online/session/session_interface.h"
+#include "online/transport/session_interface.h"
 
 namespace Tindra {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "engine/render/texture.h"
 #include "game/catalogue/view_data/match_view_data.h"
-#include "game/shared/cells/match_origin.h"
+#include "game/shared/main_screen/match_origin.h"
 
 namespace Tindra {
 

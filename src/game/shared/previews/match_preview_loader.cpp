@@ -7,7 +7,7 @@
 #include "frame/storage/app_storage.h"
 #include "frame/storage/player_prefs_keys.h"
 #include "game/catalogue/view_data/match_view_data.h"
-#include "game/shared/cells/cell_view_data.h"
+#include "game/shared/main_screen/cell_view_data.h"
 #include "game/shared/previews/preview_sources.h"
 #include "game/shared/requests/preview_requester.h"
 

@@ -6,7 +6,7 @@
 #include "frame/storage/player_prefs_keys.h"
 #include "frame/time/time_data.h"
 #include "game/catalogue/matches_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/inventory/player_inventory.h"
 #include "game/shared/views/view_manager.h"
 #include "pdata/match_info.pb.h"

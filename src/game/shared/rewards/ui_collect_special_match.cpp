@@ -7,7 +7,7 @@
 #include "frame/locator/di.h"
 #include "game/catalogue/matches_provider.h"
 #include "game/shared/cells/ui_match.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/inventory/player_inventory.h"
 #include "game/shared/ui_kit/boom_confetti.h"
 #include "ui/elements/ui_button.h"

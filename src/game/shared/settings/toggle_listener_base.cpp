@@ -8,7 +8,7 @@
 #include "frame/storage/app_storage.h"
 #include "frame/storage/player_prefs_keys.h"
 #include "game/catalogue/settings/player_settings_provider.h"
-#include "game/shared/features/app_data_provider_interface.h"
+#include "game/shared/inventory/app_data_provider_interface.h"
 
 namespace Tindra {
 

@@ -7,13 +7,13 @@
 #include "engine/ui/text.h"
 #include "frame/ids/game_object_id_service.h"
 #include "game/critterhunt/ads/banner_service.h"
-#include "game/critterhunt/boosters/booster_handler.h"
-#include "game/critterhunt/boosters/boosters_service.h"
 #include "game/critterhunt/camera/camera_behavior.h"
+#include "game/critterhunt/common/hog_object_ids.h"
+#include "game/critterhunt/level/booster_handler.h"
+#include "game/critterhunt/level/boosters_service.h"
 #include "game/critterhunt/level/level_manager_interface.h"
 #include "game/critterhunt/level/level_model.h"
 #include "game/critterhunt/level/player_health_model.h"
-#include "game/critterhunt/scope/hog_object_ids.h"
 #include "support/hog_scene_fixture.h"
 
 using namespace Engine;

@@ -4,7 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "frame/scenes/scene_names.h"
 #include "game/catalogue/matches_provider.h"
-#include "game/shared/cells/cell_view_data.h"
+#include "game/shared/main_screen/cell_view_data.h"
 #include "game/shared/previews/preview_loader_interfaces.h"
 #include "game/shared/previews/preview_sources.h"
 #include "game/shared/requests/avatar_requester.h"

@@ -6,7 +6,7 @@
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/consumables/ui_consumable.h"
 #include "game/shared/flying_stars/flying_stars_manager.h"
-#include "game/shared/inventory/automatic_chest_opener.h"
+#include "game/shared/rewards/automatic_chest_opener.h"
 #include "game/shared/rewards/ui_collect_special_match.h"
 #include "game/shared/rewards/ui_congratulations_window.h"
 #include "game/shared/ui_kit/scene_ui.h"

@@ -8,7 +8,7 @@
 #include "engine/core/reactive_property.h"
 #include "engine/scope/resolver.h"
 #include "engine/tasks/task.h"
-#include "game/critterhunt/scope/hog_messages.h"
+#include "game/critterhunt/common/hog_messages.h"
 
 namespace Tindra {
 

@@ -1,4 +1,4 @@
-#include "game/critterhunt/level/level_hud_manager.h"
+#include "game/critterhunt/hud/level_hud_manager.h"
 
 #include "data/assets/assets_manager_interface.h"
 #include "frame/locator/di.h"

@@ -1,8 +1,8 @@
-#include "game/critterhunt/boosters/boosters_service.h"
+#include "game/critterhunt/level/boosters_service.h"
 
 #include "config_game/config_reward.pb.h"
 #include "frame/analytics/spend_earn_details.h"
-#include "game/critterhunt/boosters/booster_handler.h"
+#include "game/critterhunt/level/booster_handler.h"
 #include "game/shared/inventory/player_inventory.h"
 
 namespace Tindra {

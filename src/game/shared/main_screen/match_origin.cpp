@@ -1,4 +1,4 @@
-#include "game/shared/cells/match_origin.h"
+#include "game/shared/main_screen/match_origin.h"
 
 #include "config_game/config_matches_catalog.pb.h"
 #include "data/configs/game_configs_accessor.h"

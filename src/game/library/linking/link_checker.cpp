@@ -1,4 +1,4 @@
-#include "game/library/settings/link_checker.h"
+#include "game/library/linking/link_checker.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "game/library/settings/ui_view_services_base.h"
+#include "game/library/linking/ui_view_services_base.h"
 
-#include "game/library/settings/link_checker.h"
+#include "game/library/linking/link_checker.h"
 
 namespace Tindra {
 

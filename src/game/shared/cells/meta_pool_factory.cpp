@@ -1,4 +1,4 @@
-#include "game/shared/main_screen/meta_pool_factory.h"
+#include "game/shared/cells/meta_pool_factory.h"
 
 #include "frame/locator/process_wide.h"
 #include "game/shared/cells/ui_calendar.h"

@@ -10,7 +10,7 @@
 #include "game/critterhunt/audio/music_service.h"
 #include "game/critterhunt/camera/camera_behavior.h"
 #include "game/critterhunt/effects/hog_pool_factory.h"
-#include "game/critterhunt/scope/hog_scope.h"
+#include "game/critterhunt/scene/hog_scope.h"
 #include "game/critterhunt/tutorial/additional_tutorial_registrations.h"
 #include "game/critterhunt/tutorial/hog_tutorial_starters.h"
 #include "game/shared/ui_kit/scene_ui.h"

@@ -1,4 +1,4 @@
-#include "game/critterhunt/level/level_view_factory.h"
+#include "game/critterhunt/view/level_view_factory.h"
 
 #include "data/assets/assets_manager_interface.h"
 #include "engine/core/ordered_map.h"

@@ -1,4 +1,4 @@
-#include "game/critterhunt/scope/hog_initializer.h"
+#include "game/critterhunt/scene/hog_initializer.h"
 
 #include "engine/log/logger.h"
 #include "frame/locator/di.h"

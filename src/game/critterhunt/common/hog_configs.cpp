@@ -1,4 +1,4 @@
-#include "game/critterhunt/scope/hog_configs.h"
+#include "game/critterhunt/common/hog_configs.h"
 
 #include <nlohmann/json.hpp>
 

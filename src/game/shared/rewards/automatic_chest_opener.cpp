@@ -1,4 +1,4 @@
-#include "game/shared/inventory/automatic_chest_opener.h"
+#include "game/shared/rewards/automatic_chest_opener.h"
 
 #include "data/configs/game_configs_accessor.h"
 #include "frame/app/app_data.h"

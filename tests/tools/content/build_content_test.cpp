@@ -1,4 +1,4 @@
-#include "content/pipeline/build_content.h"
+#include "content/build_content.h"
 
 #include <sstream>
 
