@@ -20,7 +20,7 @@ struct AccountLinkingTest : StartUpTest {
         UseNewDevice();
         Platform::InstallDesktopSignIn(platform->adapters, /*hasTestIdentity=*/true);
         platform->notifications.RequestPermission();  // or the game would offer to ask
-        AppStorage::Add(KeyHogEntered, true);  // or it would invite the player there
+        AppStorage::Add(KeyHogEntered, true);         // or it would invite the player there
         Play();
         Wait(1s);
     }

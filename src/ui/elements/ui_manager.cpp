@@ -3,9 +3,9 @@
 #include "engine/core/type_name.h"
 #include "engine/log/logger.h"
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "ui/elements/ui_extensions.h"
-#include "engine/render/screen.h"
 
 namespace Orvane {
 

@@ -24,7 +24,8 @@ struct AssetsManagerTest : FrameFixture {
         Engine::WriteFile(content / "catalogue.json", R"({"assets":[{"key":"text","file":"a.json"},
             {"key":"image","file":"a.png"}, {"key":"broken","file":"b.png"}]})");
         Engine::WriteFile(content / "a.json", "words");
-        Engine::WriteFile(content / "a.png", Engine::EncodePng(Engine::Bitmap({3, 2}, Engine::PixelFormat::Rgba)));
+        Engine::WriteFile(content / "a.png",
+                          Engine::EncodePng(Engine::Bitmap({3, 2}, Engine::PixelFormat::Rgba)));
         Engine::WriteFile(content / "b.png", "not an image");
         EXPECT_FALSE(assets.ContainsKey("text"));
         Await(assets.InitializeAsync());
@@ -61,10 +62,12 @@ TEST_F(AssetsManagerTest, ACallerThatLeavesEndsOnlyItsOwnWait) {
 
 TEST_F(AssetsManagerTest, FailuresNameTheKey) {
     for (const std::string key : {"unknown", "broken", "unknown"}) {
-        EXPECT_THAT([&] { Await(assets.LoadAssetAsync<Engine::Texture>(key)); }, ThrowsMessage<std::runtime_error>("Load asset exception " + key));
+        EXPECT_THAT([&] { Await(assets.LoadAssetAsync<Engine::Texture>(key)); },
+                    ThrowsMessage<std::runtime_error>("Load asset exception " + key));
     }
     EXPECT_THAT([&] { Await(assets.LoadAssetAsync<TextAsset>("image")); },
-                ThrowsMessage<std::runtime_error>("LoadAssetAsync failed, cast failed for key:image, type:Texture, targetType:TextAsset"));
+                ThrowsMessage<std::runtime_error>(
+                    "LoadAssetAsync failed, cast failed for key:image, type:Texture, targetType:TextAsset"));
 }
 
 TEST_F(AssetsManagerTest, ATemplateYieldsItsComponent) {
@@ -76,7 +79,8 @@ TEST_F(AssetsManagerTest, ATemplateYieldsItsComponent) {
     auto& root = Engine::Stage::Root();
     const auto view = Await(assets.LoadAssetAsync<TemplateAsset>("Tooltip"));
     const Tooltip* tooltip = &view->Instantiate<Tooltip>(root);
-    EXPECT_THAT([&] { view->Instantiate<Popup>(root); }, ThrowsMessage<std::runtime_error>(HasSubstr("targetType:Popup")));
+    EXPECT_THAT([&] { view->Instantiate<Popup>(root); },
+                ThrowsMessage<std::runtime_error>(HasSubstr("targetType:Popup")));
     StepFrames();
     EXPECT_THAT(root.FindAllInChildren<Tooltip>(), testing::ElementsAre(tooltip));
 }

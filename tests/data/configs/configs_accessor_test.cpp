@@ -16,7 +16,9 @@ using ClientProto::ViewDataTokensCollection;
 struct SampleAccessor final : ConfigsAccessor {
     SampleAccessor() {
         RegisterConfig(1, "tokens", &ViewDataTokensCollection::tokensdata, tokens);
-        RegisterConfig(1, "ignored", &ViewDataTokensCollection::tokensdata, [](const std::string& key, const auto& token) { return key + token->textname(); }, names);
+        RegisterConfig(
+            1, "ignored", &ViewDataTokensCollection::tokensdata,
+            [](const std::string& key, const auto& token) { return key + token->textname(); }, names);
         RegisterSingleConfig(2, "icons", &ViewData_Token::iconsdata, icons);
         RegisterSingleConfig(3, "whole", whole);
         RegisterSingleConfig(3, "again", never);
@@ -60,7 +62,8 @@ TEST(ConfigsAccessorTest, AJsonFileBecomesBytesWithTheChecksumOfItsText) {
     Engine::WriteFile(folder.Path() / "table.json", json);
     const SampleAccessor accessor;
 
-    const auto stream = accessor.GetConfigDescriptor(3)->GetBinaryStreamFromFile(folder.Path() / "table.json");
+    const auto stream =
+        accessor.GetConfigDescriptor(3)->GetBinaryStreamFromFile(folder.Path() / "table.json");
     EXPECT_EQ(MessageFromBytes<ViewData_Token>(stream.value().bytes).value().textname(), "w");
     EXPECT_EQ(stream->crc, CrcGenerateUtils::Compute(json));
     EXPECT_FALSE(accessor.GetConfigDescriptor(3)->GetBinaryStreamFromFile(folder.Path() / "missing"));

@@ -8,8 +8,8 @@
 #include "config_game/config_shop.pb.h"
 #include "frame/app/app_data.h"
 #include "frame/time/time_data.h"
-#include "support/frame_fixture.h"
 #include "support/data/game_data.h"
+#include "support/frame_fixture.h"
 
 namespace Orvane {
 namespace {
@@ -37,8 +37,12 @@ TEST_F(GameConfigsAccessorTest, TheFirstMatchingVariantWinsElseTheLastDefault) {
         const char* variants;
         const char* chosen;
     } cases[] = {
-        {{"A"}, R"({"Value":"d1","IsDefault":true}, {"Value":"s","Segments":["A"]}, {"Value":"d2","IsDefault":true})", "s"},
-        {{"a"}, R"({"Value":"d1","IsDefault":true}, {"Value":"s","Segments":["A"]}, {"Value":"d2","IsDefault":true})", "d2"},
+        {{"A"},
+         R"({"Value":"d1","IsDefault":true}, {"Value":"s","Segments":["A"]}, {"Value":"d2","IsDefault":true})",
+         "s"},
+        {{"a"},
+         R"({"Value":"d1","IsDefault":true}, {"Value":"s","Segments":["A"]}, {"Value":"d2","IsDefault":true})",
+         "d2"},
         {{"A"}, R"({"Value":"all"}, {"Value":"s","Segments":["A"]})", "all"},
         {{"A", "B"}, R"({"Value":"ac","Segments":["A","C"]}, {"Value":"ab","Segments":["A","B"]})", "ab"},
         {{"A", "B"}, R"({"Value":"s","Segments":["A"],"NotContainSegments":["B"]})", "none"},
@@ -66,7 +70,8 @@ TEST_F(GameConfigsAccessorTest, ViewsKeepTableOrderAndFollowTheLabels) {
 }
 
 TEST_F(GameConfigsAccessorTest, AMalformedIntegerIsZeroAndAMissingOneTheDefault) {
-    const std::pair<const char*, int> cases[] = {{" 42 ", 42}, {"-7", -7}, {"+5", 5}, {"+-5", 0}, {"12abc", 0}, {"3.5", 0}, {"", 0}, {"2147483648", 0}};
+    const std::pair<const char*, int> cases[] = {{" 42 ", 42}, {"-7", -7}, {"+5", 5}, {"+-5", 0},
+                                                 {"12abc", 0}, {"3.5", 0}, {"", 0},   {"2147483648", 0}};
     for (const auto& [text, value] : cases) {
         OverrideConstant("n", text);
         EXPECT_EQ(GameConfigsAccessor::GetIntConstant("n", 9), value) << text;
@@ -123,11 +128,14 @@ TEST_F(GameConfigsAccessorTest, RepeatedKeysAreLoggedAndNeverFatal) {
     EXPECT_EQ(Configs().TokenTypeToMatchTypes().at("t"), "b");
     EXPECT_EQ(Configs().ContentIdToMatchType().at("2"), "b");
     EXPECT_EQ(Configs().MatchTypes().at("a")->contentid(), 1u);
-    EXPECT_THAT(log.Problems(), ElementsAre("for token t match already exist a, new match b", testing::HasSubstr("listed twice")));
+    EXPECT_THAT(log.Problems(), ElementsAre("for token t match already exist a, new match b",
+                                            testing::HasSubstr("listed twice")));
 }
 
 TEST_F(GameConfigsAccessorTest, ShopListingsAreMergedByIdAndFilteredByLabel) {
-    OverrideTable("shop", R"({"InternalLotTypes":[{"LotTypeID":"both","ShowWeight":1}, {"LotTypeID":"vip","Segments":["A"]}],
+    OverrideTable(
+        "shop",
+        R"({"InternalLotTypes":[{"LotTypeID":"both","ShowWeight":1}, {"LotTypeID":"vip","Segments":["A"]}],
         "ExternalLotTypes":[{"LotTypeID":"both","ShowWeight":2}]})");
     RefreshTable("shop", R"({"InternalLotTypes":[{"LotTypeID":"plain","NotContainSegments":["A"]}]})");
     EXPECT_THAT(KeysOf(Configs().TradeLots()), ElementsAre("both", "plain"));
@@ -152,10 +160,12 @@ TEST_F(GameConfigsAccessorTest, RecommendsTheBestFiveOfTheFirstThirtyOneReleased
     const auto recommend = [&](const std::string& id, int count) {
         std::vector<std::string> ids;
         const auto isTouched = [](const std::string& each, std::int64_t) { return each == "reference"; };
-        for (const auto& match : Configs().GetRecommendedMatches(id, isTouched, count)) ids.push_back(match->matchtypeid());
+        for (const auto& match : Configs().GetRecommendedMatches(id, isTouched, count))
+            ids.push_back(match->matchtypeid());
         return ids;
     };
-    EXPECT_THAT(recommend("reference", 9), UnorderedElementsAre("strong", "weak0", "weak1", "weak2", "weak3"));
+    EXPECT_THAT(recommend("reference", 9),
+                UnorderedElementsAre("strong", "weak0", "weak1", "weak2", "weak3"));
     EXPECT_EQ(recommend("reference", 3).size(), 3u);
     EXPECT_TRUE(recommend("reference", -1).empty());
     EXPECT_TRUE(recommend("unknown", 3).empty());

@@ -95,7 +95,9 @@ TEST_F(DownloaderTest, EveryCacheFormIsServedAgainWithoutARequest) {
 }
 
 TEST_F(DownloaderTest, AFailedDownloadIsTriedTwiceAndNeverCached) {
-    for (const Engine::HttpResponse& failure : {Engine::HttpResponse{.status = 404, .body = "gone"}, Engine::HttpResponse{.status = 200}, Engine::HttpResponse::Failure("slow", Engine::HttpOutcome::TimedOut)}) {
+    for (const Engine::HttpResponse& failure :
+         {Engine::HttpResponse{.status = 404, .body = "gone"}, Engine::HttpResponse{.status = 200},
+          Engine::HttpResponse::Failure("slow", Engine::HttpOutcome::TimedOut)}) {
         platform.http.calls.clear();
         EXPECT_EQ(Fetch(Request("file"), failure), std::nullopt);
         EXPECT_EQ(Requested().size(), 2u);
@@ -149,7 +151,8 @@ TEST_F(DownloaderTest, ABundleIsAddressedByIdQualityUserAndVersion) {
     EXPECT_EQ(BundleRequester("fox", 7).FullWebAddress(), "builtin://content/b1/fox/bundleAndroid_small");
 
     const BundleRequester escaping("../fox", 7);
-    EXPECT_TRUE(escaping.FullWebAddress().empty() && escaping.FullLocalPath().empty() && escaping.FullCachePath().empty());
+    EXPECT_TRUE(escaping.FullWebAddress().empty() && escaping.FullLocalPath().empty() &&
+                escaping.FullCachePath().empty());
 }
 
 }  // namespace

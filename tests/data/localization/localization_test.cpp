@@ -38,8 +38,9 @@ TEST_F(LocalizationTest, SetsOverwriteByIdAndReachTheLabels) {
 
 TEST_F(LocalizationTest, PlaceholdersAreFilledAndNoTranslationCanThrow) {
     const std::pair<const char*, const char*> cases[] = {
-        {"%02i of %s", "-05 of fox"}, {"%i%%s", "-5%fox"}, {"100% %d", "100% %d"}, {"{1}{0}", "fox-5"},
-        {"%i %s %i", "-5 fox {2}"},  {"{ %i }", "{ -5 }"}, {"{{0}} {x} {", "{0} {x} {"}, {"{-1}{1:D9}", "{-1}fox"}};
+        {"%02i of %s", "-05 of fox"}, {"%i%%s", "-5%fox"},        {"100% %d", "100% %d"},
+        {"{1}{0}", "fox-5"},          {"%i %s %i", "-5 fox {2}"}, {"{ %i }", "{ -5 }"},
+        {"{{0}} {x} {", "{0} {x} {"}, {"{-1}{1:D9}", "{-1}fox"}};
     for (const auto& [translation, filled] : cases) {
         SetupLocalizedData({{"key", translation}});
         EXPECT_EQ(GetText("key", -5, "fox"), filled) << translation;
@@ -47,7 +48,10 @@ TEST_F(LocalizationTest, PlaceholdersAreFilledAndNoTranslationCanThrow) {
 }
 
 TEST_F(LocalizationTest, DurationsShowTheirTwoLargestUnits) {
-    SetupLocalizedData({{"ui_time_format_d", "%id %ih"}, {"ui_time_format_h", "%ih %02im"}, {"ui_time_format_m", "%im %is"}, {"ui_time_format_s", "%is"}});
+    SetupLocalizedData({{"ui_time_format_d", "%id %ih"},
+                        {"ui_time_format_h", "%ih %02im"},
+                        {"ui_time_format_m", "%im %is"},
+                        {"ui_time_format_s", "%is"}});
     const auto smallCaps = [](const std::string& text) { return "<smallcaps>" + text + "</smallcaps>"; };
     EXPECT_EQ(GetTimeStringSimplified(25h), smallCaps("1d 1h"));
     EXPECT_EQ(GetTimeStringSimplified(1h + 5min), smallCaps("1h 05m"));
@@ -59,11 +63,16 @@ TEST_F(LocalizationTest, DurationsShowTheirTwoLargestUnits) {
 }
 
 TEST(LocalizationFormatsTest, NumbersAndLanguageCodes) {
-    EXPECT_THAT((std::vector{GetNumericText(999), GetNumericText(999'999), GetNumericText(2'999'999), GetNumericText(-5000)}), ElementsAre("999", "999K", "2M", "-5000"));
-    EXPECT_THAT((std::vector{GetPercentString(0.255f), GetPercentString(0.5f), GetPercentString(-0.0001f)}), ElementsAre("25.5%", "50%", "0%"));
+    EXPECT_THAT((std::vector{GetNumericText(999), GetNumericText(999'999), GetNumericText(2'999'999),
+                             GetNumericText(-5000)}),
+                ElementsAre("999", "999K", "2M", "-5000"));
+    EXPECT_THAT((std::vector{GetPercentString(0.255f), GetPercentString(0.5f), GetPercentString(-0.0001f)}),
+                ElementsAre("25.5%", "50%", "0%"));
     EXPECT_EQ(GetDayId(std::chrono::year(2025) / 3 / 5), "05");
 
-    EXPECT_THAT((std::vector{ToServerLanguageCode("zh-TW"), ToServerLanguageCode("pt-BR"), ToServerLanguageCode("vi-VI")}), ElementsAre("zh-tw", "pt", "vi"));
+    EXPECT_THAT((std::vector{ToServerLanguageCode("zh-TW"), ToServerLanguageCode("pt-BR"),
+                             ToServerLanguageCode("vi-VI")}),
+                ElementsAre("zh-tw", "pt", "vi"));
     EXPECT_EQ(FromServerLanguageCode("pt"), "pt-BR");
     EXPECT_THROW(ToServerLanguageCode("qq-QQ"), std::invalid_argument);
 }
@@ -74,7 +83,9 @@ struct TranslationsRepositoryTest : FrameFixture {
         Relaunch();
     }
 
-    static std::string SetOf(std::string_view word) { return fmt::format(R"([{{"id":"word","translation":"{}"}}])", word); }
+    static std::string SetOf(std::string_view word) {
+        return fmt::format(R"([{{"id":"word","translation":"{}"}}])", word);
+    }
 
     static void Store(const std::filesystem::path& file, const std::string& set) {
         ClientProto::LocalizationCacheEntry entry;

@@ -34,7 +34,8 @@ void Load() {
 
 void ShipEmptyTables(const ConfigsAccessor& accessor, const fs::path& folder) {
     for (const auto& [id, descriptor] : accessor.ConfigDescriptions()) {
-        Engine::WriteFile(ConfigFiles::FileOf(folder, id).concat(".txt"), ConfigFiles::Encode({}), Engine::Durability::CacheOnly);
+        Engine::WriteFile(ConfigFiles::FileOf(folder, id).concat(".txt"), ConfigFiles::Encode({}),
+                          Engine::Durability::CacheOnly);
     }
 }
 
@@ -45,7 +46,8 @@ void LoadGameData() {
     if (Platform::Get<Platform::Folders>().content != BuiltContent()) {
         fs::create_directories(Resources());
         for (const char* folder : {"Configs", "Localizations"}) {
-            fs::copy(BuiltContent() / "resources" / folder, Resources() / folder, fs::copy_options::recursive | fs::copy_options::skip_existing);
+            fs::copy(BuiltContent() / "resources" / folder, Resources() / folder,
+                     fs::copy_options::recursive | fs::copy_options::skip_existing);
         }
     }
     Load<ConfigLoaderRepository>();
@@ -55,7 +57,8 @@ void LoadGameData() {
 }
 
 void LoadEmptyTables() {
-    if (Platform::Get<Platform::Folders>().content == BuiltContent()) throw std::logic_error("The built content is read-only");
+    if (Platform::Get<Platform::Folders>().content == BuiltContent())
+        throw std::logic_error("The built content is read-only");
     ShipEmptyTables(GameConfigsAccessor(), Resources() / "Configs/Game");
     ShipEmptyTables(ClientConfigsAccessor(), Resources() / "Configs/Client");
     Load<ConfigLoaderRepository>();
@@ -81,7 +84,8 @@ void RefreshTable(const std::string& name, std::string_view json) {
     const auto accessor = GameConfigsAccessor::Instance();
     const int id = accessor->ConfigNameToIdMap().at(name);
     const std::string bytes = MessageToBytes(*accessor->GetConfigDescriptor(id)->ParseJson(json));
-    ConfigUtils::InitAllConfigs({{static_cast<std::uint32_t>(id), CrcGenerateUtils::Compute(bytes), CompressionUtils::CompressToZip(bytes)}});
+    ConfigUtils::InitAllConfigs({{static_cast<std::uint32_t>(id), CrcGenerateUtils::Compute(bytes),
+                                  CompressionUtils::CompressToZip(bytes)}});
 }
 
 }  // namespace Testing

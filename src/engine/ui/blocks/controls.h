@@ -31,7 +31,8 @@ struct IconButtonOptions {
 // The looks alone. Their children are named "Icon" and "Label"; an empty key leaves the label for `SetText`.
 Object& ButtonFace(Node parent, std::string name, const std::string& key, const ButtonOptions& options,
                    const Color& color, const Color& labelColor);
-Object& IconButtonFace(Node parent, std::string name, const std::string& icon, const IconButtonOptions& options);
+Object& IconButtonFace(Node parent, std::string name, const std::string& icon,
+                       const IconButtonOptions& options);
 
 template <class T = Button>
 T& PrimaryButton(Node parent, std::string name, const std::string& key, const ButtonOptions& options = {}) {

@@ -17,12 +17,15 @@ void ContentFitter::FitSelf() {
     const Vec2 stretch = transform.AnchorMax() - transform.AnchorMin();
     Vec2 delta = transform.SizeDelta();
     float width = transform.Size().x;
-    if (_axes != FitAxes::Height && stretch.x == 0) delta.x = width = Layout::PreferredWidth(object).value_or(width);
-    if (_axes != FitAxes::Width && stretch.y == 0) delta.y = Layout::PreferredHeight(object, width).value_or(delta.y);
+    if (_axes != FitAxes::Height && stretch.x == 0)
+        delta.x = width = Layout::PreferredWidth(object).value_or(width);
+    if (_axes != FitAxes::Width && stretch.y == 0)
+        delta.y = Layout::PreferredHeight(object, width).value_or(delta.y);
     transform.SetSizeDelta(delta);
 }
 
-AspectFitter::AspectFitter(float ratio, AspectMode mode) : _ratio(std::max(cLeastRatio, ratio)), _mode(mode) {}
+AspectFitter::AspectFitter(float ratio, AspectMode mode)
+    : _ratio(std::max(cLeastRatio, ratio)), _mode(mode) {}
 
 void AspectFitter::SetAspectRatio(float ratio) {
     _ratio = std::max(cLeastRatio, ratio);

@@ -18,7 +18,8 @@ struct Padding {
 
     constexpr Padding() = default;
     constexpr Padding(float all) : Padding(all, all) {}
-    constexpr Padding(float horizontal, float vertical) : Padding(horizontal, vertical, horizontal, vertical) {}
+    constexpr Padding(float horizontal, float vertical)
+        : Padding(horizontal, vertical, horizontal, vertical) {}
     constexpr Padding(float left, float top, float right, float bottom)
         : left(left), top(top), right(right), bottom(bottom) {}
 

@@ -27,12 +27,14 @@ constexpr Action cShare{"Share", "share-variant", "match_menu_share", &Menu::Sha
 constexpr Action cRestart{"Restart", "replay", "match_menu_restart", &Menu::Restart};
 constexpr Action cDelete{"Delete", "delete", "match_menu_delete", &Menu::Delete, Theme::cRose};
 
-void FillGroup(Object& group, Menu& menu, std::initializer_list<Action> actions, const std::string& startKey) {
+void FillGroup(Object& group, Menu& menu, std::initializer_list<Action> actions,
+               const std::string& startKey) {
     Object& row = Row(group, "Actions", {.gap = Theme::cSmallGap, .justify = Justify::Center});
     for (const Action& action : actions) {
         Object& button = Column(row, action.name, {.width = cActionWidth, .gap = 4});
-        IconButtonFace(button, "Face", action.icon,
-                       {.size = cActionSize, .color = action.color.WithAlpha(0.12f), .iconColor = action.color});
+        IconButtonFace(
+            button, "Face", action.icon,
+            {.size = cActionSize, .color = action.color.WithAlpha(0.12f), .iconColor = action.color});
         Label(button, "Label", Theme::cSmall, {.color = Theme::cMuted}).SetKey(action.key);
         BindClick(button.Add<Button>(), menu, action.handler);
     }
@@ -47,11 +49,12 @@ Object& BuildMatchContextMenu(Object& parent) {
     RawImage& preview = PictureBox(WithHeight(popup.card.AddChild("Stage"), cStageHeight), "Preview");
     preview.SetShadow(Theme::cSoftShadow);
 
-    const Menu::Refs refs{.aspectRatioFitter = preview.GetObject().Add<AspectFitter>(1, AspectMode::FitInParent),
-                          .previewImage = preview,
-                          .timeText = Label(popup.card, "Time", Theme::cCaption, {.color = Theme::cMuted}),
-                          .inProgressButtons = Column(popup.card, "In progress", {.gap = Theme::cCardPadding}),
-                          .finishedButtons = Column(popup.card, "Finished", {.gap = Theme::cCardPadding})};
+    const Menu::Refs refs{
+        .aspectRatioFitter = preview.GetObject().Add<AspectFitter>(1, AspectMode::FitInParent),
+        .previewImage = preview,
+        .timeText = Label(popup.card, "Time", Theme::cCaption, {.color = Theme::cMuted}),
+        .inProgressButtons = Column(popup.card, "In progress", {.gap = Theme::cCardPadding}),
+        .finishedButtons = Column(popup.card, "Finished", {.gap = Theme::cCardPadding})};
     auto& menu = popup.root.Add<Menu>(refs);
     FillGroup(refs.inProgressButtons, menu, {cRestart, cDelete}, "button_continue");
     FillGroup(refs.finishedButtons, menu, {cSave, cShare, cRestart, cDelete}, "match_menu_open");

@@ -40,21 +40,23 @@ std::vector<CellList> DealMonths(const std::vector<MonthSpawnData>& months, cons
             AppendMonth(columns, month, isCurrent ? today : nullptr);
             LevelColumns(columns, spacing);
         } else if (!isCurrent) {
-            cLog.Error("UIDailyStreakController has month with zero matches = {0}", month.category->CategoryLocKey());
+            cLog.Error("UIDailyStreakController has month with zero matches = {0}",
+                       month.category->CategoryLocKey());
         }
     }
     return columns;
 }
 
-void DailyPageScrollController::SetDirectColumnData(std::vector<CellList> columns, HeaderSettings headerSettings,
-                                                    bool logFirstItems) {
+void DailyPageScrollController::SetDirectColumnData(std::vector<CellList> columns,
+                                                    HeaderSettings headerSettings, bool logFirstItems) {
     auto data = std::make_shared<PageViewData>("monthly_view", columns.front());
     SetColumns(std::move(data), std::move(columns), headerSettings, logFirstItems, true, 0);
 }
 
 CellView& DailyPageScrollController::GetCellView(RecyclingList& column, int dataIndex) {
     const CellViewDataPtr& cell = CellAt(column, dataIndex);
-    if (!dynamic_cast<const DailyBlockData*>(cell.get())) return PageScrollController::GetCellView(column, dataIndex);
+    if (!dynamic_cast<const DailyBlockData*>(cell.get()))
+        return PageScrollController::GetCellView(column, dataIndex);
 
     auto& header = column.GetCellView(MonthlyBlockHeader::cTemplate).GetObject().Get<MonthlyBlockHeader>();
     header.LinkWithData(cell);

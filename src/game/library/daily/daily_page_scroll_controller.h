@@ -10,7 +10,8 @@ class DailyPageScrollController final : public PageScrollController {
 public:
     using PageScrollController::PageScrollController;
 
-    void SetDirectColumnData(std::vector<CellList> columns, HeaderSettings headerSettings, bool logFirstItems);
+    void SetDirectColumnData(std::vector<CellList> columns, HeaderSettings headerSettings,
+                             bool logFirstItems);
 
 private:
     Engine::CellView& GetCellView(Engine::RecyclingList& column, int dataIndex) override;

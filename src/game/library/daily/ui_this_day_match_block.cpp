@@ -16,7 +16,8 @@ void UIThisDayMatchBlock::LinkWithData(const CellViewDataPtr& data) {
     if (_initialized) return OnShown();
     const MatchViewDataPtr match = DataAs<MatchScrollData>(data)->Match();
 
-    _refs.match.LinkWithData(std::make_shared<MatchScrollData>(match, BAScreenId::explore, BATabId::home_page, false));
+    _refs.match.LinkWithData(
+        std::make_shared<MatchScrollData>(match, BAScreenId::explore, BATabId::home_page, false));
     _refs.match.SetUIMatchContext(UIMatchContext::Daily, 0, 0);
     _refs.match.UpdateVisualSpawnMode(UIMatch::VisualMode::ShowCalendarIfPossible);
     Sized(_refs.match, Vec2(match->PreviewAspect, 1) * UIMatch::DefaultTexelHeightInWidget);

@@ -21,11 +21,13 @@ constexpr float cWidgetTop = cTopHeaderHeight + 8;
 
 DailyWidgetScrollController& BuildDailyWidget(Object& header) {
     Object& widget = Layer(header, "Daily widget");
-    RecyclingList& row = BuildCellRow(widget, "Days", cWidgetTop + cSectionTitleHeight, UIMatch::DefaultTexelHeightInWidget);
+    RecyclingList& row =
+        BuildCellRow(widget, "Days", cWidgetTop + cSectionTitleHeight, UIMatch::DefaultTexelHeightInWidget);
     const SectionTitle section = BuildSectionTitle(widget, cWidgetTop);
     section.title.SetKey("daily_title");
     widget.Add<UIDailyWidget>(widget.Add<DailyWidgetScrollController>(
-        row, OneColumSettings{MetaTemplates::cMatch, UIThisDayMatchBlock::cTemplate}, UIThisDayMatchBlock::cBaseWidth));
+        row, OneColumSettings{MetaTemplates::cMatch, UIThisDayMatchBlock::cTemplate},
+        UIThisDayMatchBlock::cBaseWidth));
     section.seeAll.Keep(section.seeAll.OnClick.Subscribe(UIDailyWidget::OpenDailyMatchesView));
     return widget.Get<DailyWidgetScrollController>();
 }
@@ -35,7 +37,8 @@ DailyWidgetScrollController& BuildDailyWidget(Object& header) {
 Object& BuildExploreTab(Object& parent) {
     Object& tab = Layer(parent, "Explore");
     auto& area = BuildScrollArea(tab, "Page");
-    auto& list = area.Content().GetObject().Add<RecyclingList>(area, ListSettings{.paddingEnd = Theme::cCardPadding});
+    auto& list =
+        area.Content().GetObject().Add<RecyclingList>(area, ListSettings{.paddingEnd = Theme::cCardPadding});
     auto& header = BuildScrollHeader(area, ExploreScrollController::cHeaderWithDaily);
 
     tab.Add<ExploreScrollController>(list, OneColumSettings{UIPackGroup::cTemplate}, header);

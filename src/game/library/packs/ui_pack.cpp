@@ -36,7 +36,8 @@ void UIPack::OnShown() {
     _appearTween.Stop();
     const CancellationToken token = _previewRequest.Renew();
 
-    const TexturePtr cached = PackScrollData::TryGetPackPreviewFromCache(_data->GetTypeId(), _refs.previewSize);
+    const TexturePtr cached =
+        PackScrollData::TryGetPackPreviewFromCache(_data->GetTypeId(), _refs.previewSize);
     _refs.preview.SetTexture(cached);
     ShowLoading(cached ? 0 : 1);
     if (!cached) Start(LoadPreviewAsync(token));
@@ -65,7 +66,8 @@ Task<> UIPack::LoadPreviewAsync(CancellationToken token) {
 
 void UIPack::PlayAppearAnimation() {
     if (!GetObject().IsActiveInHierarchy()) return ShowLoading(0);
-    _appearTween = Tween::Custom(*this, 1.0f, 0.0f, UnevenPreviewFade(), [this](float alpha) { ShowLoading(alpha); });
+    _appearTween =
+        Tween::Custom(*this, 1.0f, 0.0f, UnevenPreviewFade(), [this](float alpha) { ShowLoading(alpha); });
 }
 
 }  // namespace Tindra

@@ -24,7 +24,8 @@ void UIPackRewardView::Setup(PackDataPtr pack) {
     _rewards.clear();
     if (_packData->Reward) {
         for (const auto& entry : _packData->Reward->tokens()) {
-            _rewards.push_back(std::make_shared<ItemConsumable>(entry.tokentypeid(), ToAmount(entry.count())));
+            _rewards.push_back(
+                std::make_shared<ItemConsumable>(entry.tokentypeid(), ToAmount(entry.count())));
         }
     }
     UpdateState();

@@ -27,9 +27,10 @@ constexpr Seconds cFadeDuration = 0.2s;
 }  // namespace
 
 void UIPackView::Open(const PackViewRequest& request, const std::string& screenId) {
-    ViewManager::Instance()->StackView({.viewName = ViewData::Pack,
-                                        .value = request,
-                                        .events = {{"screen_id", screenId}, {"tab_id", request.pack->PackName}}});
+    ViewManager::Instance()->StackView(
+        {.viewName = ViewData::Pack,
+         .value = request,
+         .events = {{"screen_id", screenId}, {"tab_id", request.pack->PackName}}});
 }
 
 void UIPackView::Show(const ViewData& data) {
@@ -46,7 +47,8 @@ void UIPackView::Show(const ViewData& data) {
     ShowPreview(preview);
     Start(LoadPreviewAsync(pack->PackId, _previewRequest.Renew()));
 
-    _refs.pageScrollController.SetData(std::make_shared<PackScrollPageData>(*pack), _refs.header.GetSettings(), true, true, 0);
+    _refs.pageScrollController.SetData(std::make_shared<PackScrollPageData>(*pack),
+                                       _refs.header.GetSettings(), true, true, 0);
     _refs.packRewardView.Setup(pack);
     _refs.header.LinkWithScroll(_refs.pageScrollController);
 }

@@ -41,7 +41,8 @@ public:
     // The screen id says to analytics where the player came from.
     static void Open(const PackViewRequest& request, const std::string& screenId);
 
-    explicit UIPackView(const Refs& refs) : ScreenBase({.visibleSceneObjects = VisibleSceneObject::Tabs}), _refs(refs) {}
+    explicit UIPackView(const Refs& refs)
+        : ScreenBase({.visibleSceneObjects = VisibleSceneObject::Tabs}), _refs(refs) {}
 
     // Null while it is hidden.
     const PackDataPtr& CurrentPack() const { return _packData; }

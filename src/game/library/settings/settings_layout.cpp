@@ -27,7 +27,8 @@ struct SectionParts {
 SectionParts BuildTitledCard(Object& list, std::string name, const std::string& titleKey) {
     Object& root = Column(list, std::move(name), {.gap = Theme::cSmallGap});
     Caption(Row(root, "Title", {.padding = Padding(Theme::cSmallGap, 0)}), titleKey);
-    return {root, Card(root, "Entries", {.padding = Padding(Theme::cCardPadding, Theme::cSmallGap), .gap = 0})};
+    return {root,
+            Card(root, "Entries", {.padding = Padding(Theme::cCardPadding, Theme::cSmallGap), .gap = 0})};
 }
 
 SettingSection& AsSection(const SectionParts& parts) {
@@ -51,9 +52,13 @@ SettingSection& BuildColouring(Object& list) {
     Image& preview = Sized(Panel(shading, "Preview", {.corners = Theme::cRound}), Vec2(cShadingSize));
     Tappable(shading, "chevron-right").Add<ShadingSettingButton>(preview);
     Divider(section.card);
-    Switch(Entry(section.card, "AutoColor", "palette", "settings_auto_color"), "Switch").GetObject().Add<AutoColorToggle>();
+    Switch(Entry(section.card, "AutoColor", "palette", "settings_auto_color"), "Switch")
+        .GetObject()
+        .Add<AutoColorToggle>();
     Divider(section.card);
-    Switch(Entry(section.card, "Haptics", "vibrate", "settings_haptics"), "Switch").GetObject().Add<HapticToggle>();
+    Switch(Entry(section.card, "Haptics", "vibrate", "settings_haptics"), "Switch")
+        .GetObject()
+        .Add<HapticToggle>();
     return AsSection(section);
 }
 
@@ -79,7 +84,8 @@ SettingSection& BuildAbout(Object& list) {
 
 SettingSection& BuildAccount(Object& list) {
     const SectionParts section = BuildTitledCard(list, "Account", "settings_section_account");
-    Tappable(Entry(section.card, "Unlink", "link-variant-off", "settings_unlink"), "chevron-right").Add<UnlinkSettingButton>();
+    Tappable(Entry(section.card, "Unlink", "link-variant-off", "settings_unlink"), "chevron-right")
+        .Add<UnlinkSettingButton>();
     return AsSection(section);
 }
 
@@ -87,7 +93,8 @@ SettingSection& BuildAccount(Object& list) {
 UnlinkSettingsController& BuildUnlinkButtons(Object& list) {
     auto& controller = Column(list, "Linked accounts").Add<UnlinkSettingsController>();
     const auto addButton = [&](std::string name, const char* key, MonoSocialTypeEnum type) {
-        Object& button = SecondaryButton(controller, std::move(name), key, {.icon = "link-variant-off"}).GetObject();
+        Object& button =
+            SecondaryButton(controller, std::move(name), key, {.icon = "link-variant-off"}).GetObject();
         button.Add<UnlinkAccountButton>(type, controller, button.Add<CanvasGroup>());
     };
     addButton("UnlinkSocialNetwork", "settings_unlink_social_network", MonoSocialTypeEnum::FacebookId);
@@ -99,7 +106,8 @@ UnlinkSettingsController& BuildUnlinkButtons(Object& list) {
 
 Object& BuildSettingsView(Object& parent) {
     const ScreenParts screen = ScreenView(parent, "settings_title");
-    const auto list = ScrollColumn(screen.body, "List", {.padding = Theme::cGap, .gap = Theme::cPopupPadding});
+    const auto list =
+        ScrollColumn(screen.body, "List", {.padding = Theme::cGap, .gap = Theme::cPopupPadding});
     Stretch(list.view);
 
     screen.root.Add<ScreenBase>(ScreenSettings{.defaultScreenId = "settings", .defaultTabId = "none"});

@@ -14,25 +14,33 @@ constexpr float cShadowRoom = 12;
 }  // namespace
 
 SectionTitle BuildSectionTitle(Object& parent, float top) {
-    Object& row = Row(parent, "Section", {.height = cSectionTitleHeight, .padding = Padding(Theme::cCardPadding, 0, Theme::cGap, 0)});
+    Object& row =
+        Row(parent, "Section",
+            {.height = cSectionTitleHeight, .padding = Padding(Theme::cCardPadding, 0, Theme::cGap, 0)});
     Dock(row, Edge::Top, {0, top});
     Text& title = Grow(Label(row, "Title", Theme::cSubheading));
 
     Object& pill = Pill(row, "See all",
-                        {.height = cSeeAllHeight, .padding = Padding(Theme::cGap, 0, Theme::cSmallGap, 0), .gap = 0,
-                         .color = Theme::cAccent, .shadow = Shadow{}});
+                        {.height = cSeeAllHeight,
+                         .padding = Padding(Theme::cGap, 0, Theme::cSmallGap, 0),
+                         .gap = 0,
+                         .color = Theme::cAccent,
+                         .shadow = Shadow{}});
     Text& seeAll = Label(pill, "Label", Theme::cCounter, {.color = Theme::cOnColor});
     seeAll.SetKey("explore_see_all");
     return {title, pill.Add<Button>(), seeAll, Symbol(pill, "chevron-right", Theme::cOnColor, cArrowSize)};
 }
 
 RecyclingList& BuildCellRow(Object& parent, std::string name, float top, float height) {
-    Object& slot = Dock(WithHeight(parent.AddChild(std::move(name)), height + 2 * cShadowRoom), Edge::Top, {0, top - cShadowRoom});
+    Object& slot = Dock(WithHeight(parent.AddChild(std::move(name)), height + 2 * cShadowRoom), Edge::Top,
+                        {0, top - cShadowRoom});
     auto& area = BuildScrollArea(slot, "Row", true);
     area.Settings().wheelStep = 0;
     area.Content().SetSizeDelta({0, -2 * cShadowRoom});
-    return area.Content().GetObject().Add<RecyclingList>(
-        area, ListSettings{.horizontal = true, .spacing = Theme::cGap, .paddingStart = Theme::cGap, .paddingEnd = Theme::cGap});
+    return area.Content().GetObject().Add<RecyclingList>(area, ListSettings{.horizontal = true,
+                                                                            .spacing = Theme::cGap,
+                                                                            .paddingStart = Theme::cGap,
+                                                                            .paddingEnd = Theme::cGap});
 }
 
 GridScreen BuildGridScreen(Object& parent, const std::string& titleKey) {

@@ -5,7 +5,6 @@
 
 #include "engine/scene/object.h"
 #include "engine/tasks/task.h"
-#include "engine/scene/object.h"
 #include "game/shared/views/view_factory.h"
 
 namespace Tindra {
