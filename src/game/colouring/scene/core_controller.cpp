@@ -356,7 +356,8 @@ void CoreController::LoadMeta() {
 }
 
 void CoreController::ReloadCore() {
-    if (auto* scenes = DI::TryGet<ISceneController>()) static_cast<void>(scenes->ReloadSceneAsync());
+    auto* scenes = DI::TryGet<ISceneController>();
+    if (scenes && !scenes->IsInTransition()) static_cast<void>(scenes->ReloadSceneAsync());
 }
 
 }  // namespace Tindra
