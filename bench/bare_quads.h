@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/render/draw_list.h"
-#include "engine/render/gl/texture_store.h"
+#include "engine/render/texture_store.h"
 
 namespace Bench {
 

@@ -6,7 +6,7 @@
 #include <GLES3/gl3.h>
 #include <SDL.h>
 
-#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl_object.h"
 
 int main(int argc, char** argv) {
     if (argc != 3) return EXIT_FAILURE;

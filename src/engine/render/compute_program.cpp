@@ -1,6 +1,6 @@
 #include "engine/render/compute_program.h"
 
-#include "engine/render/gl/graphics_device.h"
+#include "engine/render/graphics_device.h"
 
 namespace Engine {
 

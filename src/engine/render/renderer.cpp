@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/display.h"
 #include "engine/render/drawable.h"
-#include "engine/render/gl/graphics_device.h"
-#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/render/screen.h"
 #include "engine/scene/object.h"
 

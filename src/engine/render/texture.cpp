@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/render/gl/graphics_device.h"
+#include "engine/render/graphics_device.h"
 
 namespace Engine {
 

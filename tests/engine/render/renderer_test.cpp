@@ -7,7 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/compute_program.h"
 #include "engine/render/display.h"
-#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"

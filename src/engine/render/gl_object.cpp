@@ -1,4 +1,4 @@
-#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl_object.h"
 
 #include <array>
 #include <stdexcept>

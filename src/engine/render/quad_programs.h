@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/draw_batch.h"
-#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl_object.h"
 
 namespace Engine {
 

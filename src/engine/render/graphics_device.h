@@ -1,9 +1,9 @@
 // Carries out draw lists and compute programs in the current OpenGL ES context.
 #pragma once
 
-#include "engine/render/gl/mesh_coverage.h"
-#include "engine/render/gl/quad_programs.h"
-#include "engine/render/gl/texture_store.h"
+#include "engine/render/mesh_coverage.h"
+#include "engine/render/quad_programs.h"
+#include "engine/render/texture_store.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/gl/mesh_coverage.h"
+#include "engine/render/mesh_coverage.h"
 
 #include <GLES3/gl3.h>
 

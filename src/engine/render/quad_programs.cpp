@@ -1,4 +1,4 @@
-#include "engine/render/gl/quad_programs.h"
+#include "engine/render/quad_programs.h"
 
 #include <GLES3/gl3.h>
 #include <fmt/format.h>

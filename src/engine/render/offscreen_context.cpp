@@ -1,4 +1,4 @@
-#include "engine/render/gl/offscreen_context.h"
+#include "engine/render/offscreen_context.h"
 
 #include <array>
 #include <stdexcept>

@@ -1,4 +1,4 @@
-#include "engine/render/gl/texture_store.h"
+#include "engine/render/texture_store.h"
 
 #include <bit>
 

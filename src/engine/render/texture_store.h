@@ -3,7 +3,7 @@
 
 #include <unordered_map>
 
-#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl_object.h"
 #include "engine/render/texture.h"
 
 namespace Engine {

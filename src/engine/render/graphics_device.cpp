@@ -1,4 +1,4 @@
-#include "engine/render/gl/graphics_device.h"
+#include "engine/render/graphics_device.h"
 
 #include <stdexcept>
 

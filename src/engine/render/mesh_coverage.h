@@ -4,7 +4,7 @@
 
 #include <unordered_map>
 
-#include "engine/render/gl/gl_object.h"
+#include "engine/render/gl_object.h"
 #include "engine/render/mesh.h"
 
 namespace Engine {
