@@ -2,7 +2,7 @@
 #include "benchmarks.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/locator/di.h"
 #include "game/shared/scroller/page_scroll_controller.h"
 #include "installation.h"

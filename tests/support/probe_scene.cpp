@@ -9,7 +9,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 
 namespace Testing {
 namespace {

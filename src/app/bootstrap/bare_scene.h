@@ -1,7 +1,7 @@
 // A scene with nothing in it but the page's colour.
 #pragma once
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 
 namespace Tindra {
 

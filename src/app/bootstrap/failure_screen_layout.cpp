@@ -1,6 +1,6 @@
 #include "app/bootstrap/failure_screen.h"
 #include "engine/core/runtime.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/scenes/sort_orders.h"
 
 namespace Tindra {

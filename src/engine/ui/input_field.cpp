@@ -1,7 +1,7 @@
 #include "engine/ui/input_field.h"
 
 #include "engine/input/input.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 // One line of text that the player types into. It takes the keyboard for as long as it is active.
 #pragma once
 
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 
 namespace Engine {
 

@@ -2,7 +2,7 @@
 
 #include "engine/scene/object.h"
 #include "engine/tasks/waits.h"
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 #include "ui/animations/ui_animation.h"
 
 namespace Orvane {

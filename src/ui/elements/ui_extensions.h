@@ -1,7 +1,7 @@
 // Makes a UI element fill its parent.
 #pragma once
 
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 
 namespace Orvane {
 

@@ -1,6 +1,6 @@
 #include "ui/elements/ui_root.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/canvas_scaler.h"
 
 namespace Orvane {

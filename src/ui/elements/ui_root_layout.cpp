@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/scenes/sort_orders.h"
 #include "ui/animations/color_animations.h"
 #include "ui/elements/ui_root.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/popup_parts.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/popup/popup.h"

@@ -1,5 +1,5 @@
 #include "engine/scene/templates.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/input_field.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/popup/container_looks.h"

@@ -1,6 +1,6 @@
 #include "ui/tutorial/tutorial_figures.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 
 namespace Orvane {
 

@@ -1,7 +1,7 @@
 // The tutorials' two drawings, made of rounded shapes so that they are sharp at any scale.
 #pragma once
 
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 
 namespace Orvane {
 

@@ -6,7 +6,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "support/frames.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/widgets/dont_destroy_object.h"
 #include "frame/widgets/floated_rect.h"
 #include "frame/widgets/hierarchy_scroll_rect.h"

@@ -1,6 +1,6 @@
 #include "ui/analytics/popup_event_senders.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "support/frame_fixture.h"
 #include "support/ui_probe.h"
 #include "ui/elements/ui_popup.h"

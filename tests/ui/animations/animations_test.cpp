@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "support/frame_fixture.h"
 #include "ui/animations/color_animations.h"
 #include "ui/animations/progress_animations.h"

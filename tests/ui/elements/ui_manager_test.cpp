@@ -5,7 +5,7 @@
 #include "data/assets/assets_manager.h"
 #include "engine/render/camera.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "support/frame_fixture.h"
 #include "support/ui_probe.h"
 #include "ui/elements/element_animations.h"

@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/icons.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/popup/popups.h"
 #include "frame/storage/app_storage.h"
 #include "support/data/game_data.h"

@@ -1,7 +1,7 @@
 #include "engine/input/event_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "tutorial_fixture.h"
 
 namespace Orvane {

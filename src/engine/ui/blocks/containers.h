@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/linear_layout.h"
 #include "engine/ui/raw_image.h"

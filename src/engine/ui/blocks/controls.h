@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/theme.h"

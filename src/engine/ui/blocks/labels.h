@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 #include "engine/ui/icon.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"

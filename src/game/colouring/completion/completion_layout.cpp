@@ -1,6 +1,6 @@
 #include "game/colouring/completion/completion_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/layout/fitters.h"
 #include "game/colouring/completion/reward_counters.h"

@@ -1,6 +1,6 @@
 #include "game/colouring/consumables/consumables_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/colouring/consumables/ui_consumable_controller.h"
 #include "game/colouring/field/field_layout.h"
 #include "game/colouring/scene/core_hud_layout.h"

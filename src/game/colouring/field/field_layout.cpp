@@ -6,7 +6,7 @@
 #include "engine/input/pinch_camera.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/colouring/easel/easel_controller.h"
 #include "game/colouring/easel/floated_num.h"
 #include "game/colouring/easel/floated_nums_container.h"

@@ -1,6 +1,6 @@
 #include "game/colouring/palette/palette_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/widgets/horizontal_scroll_center_on_click.h"
 #include "game/colouring/palette/ui_color_selector.h"
 #include "game/colouring/palette/ui_single_color.h"

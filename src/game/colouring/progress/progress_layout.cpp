@@ -1,6 +1,6 @@
 #include "game/colouring/progress/progress_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/colouring/progress/ui_progress_bar.h"
 #include "game/colouring/progress/ui_progress_chest.h"
 

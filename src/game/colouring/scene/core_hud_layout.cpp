@@ -1,6 +1,6 @@
 #include "game/colouring/scene/core_hud_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/colouring/field/field_layout.h"
 #include "game/colouring/field/zoom_button_view.h"
 #include "game/colouring/palette/palette_layout.h"

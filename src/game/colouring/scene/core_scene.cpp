@@ -1,6 +1,6 @@
 #include "game/colouring/scene/core_scene.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/app/app_settings.h"
 #include "game/colouring/completion/completion_layout.h"
 #include "game/colouring/consumables/consumables_layout.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/colouring/settings/settings_toggler.h"
 #include "game/colouring/settings/shading_selector_core.h"
 #include "game/shared/settings/toggle_listener_base.h"

@@ -1,5 +1,5 @@
 #include "engine/text/icons.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/critterhunt/audio/hog_sounds.h"
 #include "game/critterhunt/effects/hog_pool_factory.h"
 #include "game/critterhunt/view/round_mark.h"

@@ -1,5 +1,5 @@
 #include "engine/scene/stage.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/ids/id_component.h"
 #include "game/critterhunt/audio/hog_sounds.h"
 #include "game/critterhunt/audio/ui_sounds.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/critterhunt/meta/critter_hunt_header.h"
 #include "game/critterhunt/meta/progress_bar.h"
 #include "game/critterhunt/meta/text_tooltip.h"

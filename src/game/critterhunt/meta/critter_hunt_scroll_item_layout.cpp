@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/clip.h"
 #include "game/critterhunt/meta/critter_hunt_scroll_item.h"
 #include "game/critterhunt/meta/loading_overlay.h"

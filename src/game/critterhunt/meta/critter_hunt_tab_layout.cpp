@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/critterhunt/meta/critter_hunt_header.h"
 #include "game/critterhunt/meta/critter_hunt_scroll_controller.h"
 #include "game/critterhunt/meta/hog_levels_progress_bar.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/critterhunt/meta/progress_bar.h"
 #include "game/shared/consumables/token_looks.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/critterhunt/audio/hog_sounds.h"
 #include "game/critterhunt/audio/ui_sounds.h"
 #include "game/critterhunt/popups/lose_popup.h"

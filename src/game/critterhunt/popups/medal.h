@@ -1,7 +1,7 @@
 // A large icon on a disc: the picture of the hidden-pet mode's popups.
 #pragma once
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 
 namespace Tindra {
 

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/scenes/sort_orders.h"
 #include "game/critterhunt/tutorial/gesture_hints.h"
 #include "ui/animations/transform_animations.h"

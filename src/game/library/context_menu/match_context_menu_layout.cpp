@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/layout/fitters.h"
 #include "game/library/context_menu/match_context_menu_controller.h"
 #include "game/library/widgets/bind_click.h"

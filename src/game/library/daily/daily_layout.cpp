@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/library/daily/daily_page_scroll_controller.h"
 #include "game/library/daily/monthly_block_header.h"
 #include "game/library/daily/ui_daily_streak_controller.h"

@@ -1,7 +1,7 @@
 #include "game/library/daily/ui_this_day_match_block.h"
 
 #include "engine/scene/object.h"
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 #include "frame/analytics/analytics_values.h"
 #include "game/library/widgets/reward_label.h"
 #include "game/shared/cells/ui_calendar.h"

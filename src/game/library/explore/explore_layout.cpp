@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/library/daily/ui_this_day_match_block.h"
 #include "game/library/explore/daily_widget_scroll_controller.h"
 #include "game/library/explore/explore_scroll_controller.h"

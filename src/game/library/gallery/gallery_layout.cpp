@@ -1,5 +1,5 @@
 #include "engine/scene/templates.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/widgets/horizontal_scroll_center_on_click.h"
 #include "game/library/gallery/gallery_scroll_controller.h"
 #include "game/library/gallery/ui_categories.h"

@@ -1,6 +1,6 @@
 #include "game/library/hud/hud_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/library/hud/ui_meta_hud_controller.h"
 #include "game/library/hud/ui_settings_button.h"
 #include "game/library/hud/ui_top_header_controller.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/scroll/snap_pager.h"
 #include "game/library/news/news_paging.h"
 #include "game/library/news/ui_news.h"

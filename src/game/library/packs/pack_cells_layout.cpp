@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/widgets/detailed_scroll_rect.h"
 #include "game/library/packs/ui_pack.h"
 #include "game/library/packs/ui_pack_group.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/library/linking/link_view_controller.h"
 #include "game/library/profile/my_works_scroll_controller.h"
 #include "game/library/profile/ui_friend_avatar.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/library/prompts/prompt_reward.h"
 #include "game/library/prompts/push_enable_preview_window.h"
 #include "game/library/prompts/ui_rate_us_view.h"

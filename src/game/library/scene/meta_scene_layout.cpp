@@ -2,7 +2,7 @@
 
 #include "engine/scene/pool.h"
 #include "engine/scene/templates.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/library/hud/hud_layout.h"
 #include "game/library/scene/meta_controller.h"
 #include "game/library/scene/ui_match_connection_problem.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/popup/container_looks.h"
 #include "engine/ui/popup/popup.h"
 #include "game/library/settings/bottom_sheet.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/popup/ui_container.h"
 #include "frame/app/app_settings.h"
 #include "game/library/settings/setting_buttons.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/scroller/page_scroll_controller.h"
 #include "game/shared/views/view_frames.h"
 

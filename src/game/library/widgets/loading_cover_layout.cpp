@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/library/widgets/loading_cover.h"
 #include "game/shared/ui_kit/rotating_loader.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/inventory/token_entries.h"
 #include "game/shared/inventory/token_ids.h"

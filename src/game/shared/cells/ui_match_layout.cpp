@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/clip.h"
 #include "game/shared/cells/ui_calendar.h"
 #include "game/shared/cells/ui_match.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/consumables/ui_auto_color_widget.h"
 
 namespace Tindra {

@@ -1,5 +1,5 @@
 #include "engine/scene/templates.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/flying_stars/flying_star.h"
 #include "game/shared/flying_stars/flying_stars_manager.h"
 #include "game/shared/flying_stars/flying_wand_piece.h"

@@ -1,6 +1,6 @@
 #include "game/shared/loading/emblem_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 
 namespace Tindra {
 namespace {

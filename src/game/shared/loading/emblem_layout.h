@@ -1,7 +1,7 @@
 // The game's emblem: a numbered flower, coloured most of the way round.
 #pragma once
 
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 
 namespace Tindra {
 

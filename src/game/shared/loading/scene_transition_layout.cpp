@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/scenes/sort_orders.h"
 #include "game/shared/loading/emblem_layout.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/cells/ui_match.h"
 #include "game/shared/rewards/ui_collect_special_match.h"
 #include "game/shared/ui_kit/boom_confetti.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/rewards/reward_consumable.h"
 #include "game/shared/rewards/rewards_aligned_block.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/rewards/ui_reward_tooltip.h"
 

@@ -1,6 +1,6 @@
 #include "game/shared/scroller/scroller_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/scroller/ui_match_page_settings.h"
 
 namespace Tindra {

@@ -1,7 +1,7 @@
 // The parts that the main screen's lists are laid out from.
 #pragma once
 
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 #include "frame/widgets/hierarchy_scroll_rect.h"
 #include "game/shared/scroller/meta_scroll_header.h"
 

@@ -1,6 +1,6 @@
 #include <fmt/core.h>
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/settings/shading_selector.h"
 #include "game/shared/widgets/shading_database.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/particle_image.h"
 #include "game/shared/ui_kit/boom_confetti.h"
 

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/scenes/sort_orders.h"
 #include "game/shared/ui_kit/physical_drag_threshold.h"
 #include "game/shared/ui_kit/popup_canvas.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/ui_kit/rotating_loader.h"
 #include "game/shared/ui_kit/ui_center_glow.h"
 

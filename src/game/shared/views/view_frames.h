@@ -1,7 +1,7 @@
 // What every view's layout starts from: a popup or a screen, hidden and ready to animate in.
 #pragma once
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 
 namespace Tindra {
 

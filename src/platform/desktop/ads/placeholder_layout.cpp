@@ -1,6 +1,6 @@
 #include "platform/desktop/ads/placeholder_layout.h"
 
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/canvas.h"
 
 namespace Platform {

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "platform/desktop/sign_in/sign_in_dialog.h"
 
 namespace Platform {

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "ui/animations/transform_animations.h"
 #include "ui/tutorial/finger/tutorial_finger_view.h"
 #include "ui/tutorial/tutorial_figures.h"

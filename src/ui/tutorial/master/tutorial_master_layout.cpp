@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "ui/elements/element_animations.h"
 #include "ui/elements/ui_root.h"
 #include "ui/tutorial/master/tutorial_master_popup.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/cutout_mask.h"
 #include "ui/elements/element_animations.h"
 #include "ui/elements/ui_root.h"

@@ -2,7 +2,7 @@
 
 #include "engine/input/event_system.h"
 #include "engine/render/screen.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/ui_kit/scene_ui.h"
 #include "game/shared/ui_kit/ui_fullscreen_fade.h"
 #include "pdata/match_info.pb.h"

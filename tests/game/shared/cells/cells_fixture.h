@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/screen.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "frame/locator/di.h"
 #include "game/shared/cells/meta_pool_factory.h"
 #include "game/shared/main_screen/meta_controller_interface.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/app/connection_state.h"
 #include "frame/scenes/scene_controller.h"

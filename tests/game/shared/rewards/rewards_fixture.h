@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/templates.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/consumables/ui_consumable.h"
 #include "game/shared/flying_stars/flying_stars_manager.h"

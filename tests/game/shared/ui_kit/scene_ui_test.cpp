@@ -1,7 +1,7 @@
 #include "game/shared/ui_kit/scene_ui.h"
 
 #include "engine/input/event_system.h"
-#include "engine/ui/blocks.h"
+#include "engine/ui/blocks/blocks.h"
 #include "engine/ui/particle_image.h"
 #include "game/shared/android_utils.h"
 #include "game/shared/styles/styled_handlers.h"

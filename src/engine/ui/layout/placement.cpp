@@ -1,4 +1,4 @@
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 
 namespace Engine {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/blocks/containers.h"
 #include "engine/ui/blocks/controls.h"
 #include "engine/ui/blocks/labels.h"
-#include "engine/ui/blocks/placement.h"
+#include "engine/ui/layout/placement.h"
 #include "engine/ui/blocks/scrolling.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
