@@ -3,7 +3,7 @@
 #include <thread>
 
 #include "data/profiles/pdata_loader_repository.h"
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "engine/assets/assets.h"
 #include "frame/app/app_single_point.h"
 #include "frame/app/default_app_data.h"

@@ -3,7 +3,7 @@
 #include "data/configs/config_files.h"
 #include "data/localization/localization_utils.h"
 #include "data/notifications/default_serializer.h"
-#include "data/profiles/local_match_copy.h"
+#include "data/profiles/records/local_match_copy.h"
 #include "data/profiles/pdata_file.h"
 #include "frame/storage/app_storage.h"
 #include "frame/storage/hidden_helpers.h"

@@ -2,7 +2,7 @@
 // server.
 #pragma once
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "data/profiles/wallet_upload_queue.h"
 #include "data/repository.h"
 

@@ -3,7 +3,7 @@
 #include "config_game/config_token_types.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "data/profiles/pdata_loader_repository.h"
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "frame/analytics/spend_earn_details.h"
 #include "frame/utils/parse_int.h"
 #include "frame/utils/split.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "engine/tasks/task.h"
 
 namespace Orvane {

@@ -3,7 +3,7 @@
 
 #include <queue>
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "engine/tasks/task.h"
 
 namespace diru {

@@ -1,6 +1,6 @@
 #include "game/catalogue/local_saved_match_provider.h"
 
-#include "data/profiles/local_match_copy.h"
+#include "data/profiles/records/local_match_copy.h"
 #include "data/profiles/rules/match_utils.h"
 #include "engine/core/failure.h"
 #include "game/catalogue/wand_state.h"

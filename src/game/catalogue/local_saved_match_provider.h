@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "engine/storage/files.h"
 
 namespace Tindra {

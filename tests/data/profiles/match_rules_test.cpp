@@ -1,4 +1,4 @@
-#include "data/profiles/local_match_copy.h"
+#include "data/profiles/records/local_match_copy.h"
 #include "diru/diru.pb.h"
 #include "frame/storage/app_storage.h"
 #include "frame/time/time_data.h"

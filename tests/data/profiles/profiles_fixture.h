@@ -4,7 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "data/profiles/pdata_loader_repository.h"
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "pdata/pdata_wallet.pb.h"
 #include "protocol/message_json.h"
 #include "support/data/game_data.h"

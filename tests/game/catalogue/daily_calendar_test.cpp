@@ -1,5 +1,5 @@
 #include "catalogue_fixture.h"
-#include "data/profiles/local_match_copy.h"
+#include "data/profiles/records/local_match_copy.h"
 #include "frame/storage/app_storage.h"
 #include "pdata/match_info.pb.h"
 

@@ -1,4 +1,4 @@
-#include "data/profiles/local_match_copy.h"
+#include "data/profiles/records/local_match_copy.h"
 #include "frame/storage/app_storage.h"
 #include "frame/time/time_data.h"
 #include "game/catalogue/local_saved_match_provider.h"

@@ -4,7 +4,7 @@
 #include "config_game/config_reward.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "data/profiles/pdata_loader_repository.h"
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "diru/diru.pb.h"
 #include "frame/analytics/spend_earn_details.h"
 #include "frame/locator/di.h"

@@ -1,6 +1,6 @@
 #include "data/profiles/rules/account_utils.h"
 
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "pdata/pdata_shared.pb.h"
 
 namespace Orvane {

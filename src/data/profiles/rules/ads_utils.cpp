@@ -2,7 +2,7 @@
 
 #include "config_game/config_ads_types.pb.h"
 #include "data/configs/game_configs_accessor.h"
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "frame/time/time_data.h"
 #include "frame/utils/standard_containers_extension.h"
 #include "pdata/pdata_wallet.pb.h"

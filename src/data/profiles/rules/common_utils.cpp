@@ -1,7 +1,7 @@
 #include "data/profiles/rules/common_utils.h"
 
 #include "config_game/config_reward.pb.h"
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "engine/core/ordered_map.h"
 
 namespace Orvane {

@@ -1,6 +1,6 @@
 #include "data/profiles/rules/invoices_utils.h"
 
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "frame/time/time_data.h"
 #include "pdata/pdata_wallet.pb.h"
 

@@ -2,8 +2,8 @@
 
 #include "config_game/config_matches_catalog.pb.h"
 #include "data/configs/game_configs_accessor.h"
-#include "data/profiles/local_match_copy.h"
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/records/local_match_copy.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "diru/diru.pb.h"
 #include "engine/log/logger.h"
 #include "frame/time/time_data.h"

@@ -1,6 +1,6 @@
 #include "data/profiles/rules/pack_utils.h"
 
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "pdata/pdata_wallet.pb.h"
 
 namespace Orvane {

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 
 namespace Orvane {
 

@@ -3,7 +3,7 @@
 
 #include <chrono>
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "game/catalogue/painting_mode.h"
 #include "game/catalogue/parser/match_data.h"
 

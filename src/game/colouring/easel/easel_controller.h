@@ -4,7 +4,7 @@
 #include <limits>
 #include <memory>
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "game/catalogue/painting_mode.h"

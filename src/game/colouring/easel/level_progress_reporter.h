@@ -2,7 +2,7 @@
 // it.
 #pragma once
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 
 namespace Tindra {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "data/repository.h"
 
 namespace Tindra {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "data/bundle/picture_bundle.h"
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "engine/render/texture.h"
 #include "engine/tasks/task.h"
 #include "game/catalogue/painting_mode.h"

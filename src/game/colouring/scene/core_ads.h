@@ -1,7 +1,7 @@
 // The colouring scene's banner, and its interstitial on returning to the game.
 #pragma once
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "engine/tasks/task.h"
 #include "engine/tasks/task_scope.h"
 

@@ -1,7 +1,7 @@
 // The way from the colouring scene back to the library, with the picture's progress in the payloads.
 #pragma once
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "engine/scene/component.h"
 #include "engine/tasks/task.h"
 

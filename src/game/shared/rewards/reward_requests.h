@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "config_game/config_reward.pb.h"
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "game/shared/inventory/item_chest.h"
 #include "game/shared/inventory/item_match.h"
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "data/profiles/profile_types.h"
+#include "data/profiles/records/profile_types.h"
 #include "engine/storage/files.h"
 
 namespace Orvane::LocalMatchCopy {

@@ -4,7 +4,7 @@
 #include <array>
 #include <optional>
 
-#include "data/profiles/profile_data.h"
+#include "data/profiles/records/profile_data.h"
 #include "data/profiles/rules/account_utils.h"
 #include "data/profiles/rules/ads_utils.h"
 #include "data/profiles/rules/bonus_matches_utils.h"

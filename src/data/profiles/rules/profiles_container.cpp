@@ -1,4 +1,4 @@
-#include "data/profiles/profiles_container.h"
+#include "data/profiles/rules/profiles_container.h"
 
 #include "diru/diru.pb.h"
 #include "engine/log/logger.h"
