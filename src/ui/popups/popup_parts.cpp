@@ -1,7 +1,7 @@
 #include "ui/popups/popup_parts.h"
 
 #include "engine/ui/blocks/blocks.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/blocks/input_field.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/popup/popup.h"
 #include "frame/locator/process_wide.h"

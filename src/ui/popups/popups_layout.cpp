@@ -1,6 +1,6 @@
 #include "engine/scene/templates.h"
 #include "engine/ui/blocks/blocks.h"
-#include "engine/ui/input_field.h"
+#include "engine/ui/blocks/input_field.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/popup/container_looks.h"
 #include "engine/ui/popup/popup.h"

@@ -1,4 +1,4 @@
-#include "engine/ui/input_field.h"
+#include "engine/ui/blocks/input_field.h"
 
 #include "engine/input/input.h"
 #include "engine/ui/blocks/blocks.h"
