@@ -1,7 +1,7 @@
 // Picks the few recommended pictures that the library moves up, in turn from a pool.
 #pragma once
 
-#include "game/catalogue/parser/match_build_context.h"
+#include "game/catalogue/records/match_build_context.h"
 
 namespace Tindra {
 

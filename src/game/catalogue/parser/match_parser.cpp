@@ -10,7 +10,7 @@
 #include "game/catalogue/parser/daily_pools.h"
 #include "game/catalogue/parser/featured_block.h"
 #include "game/catalogue/parser/pack_parser.h"
-#include "game/catalogue/tindra_analytics.h"
+#include "game/catalogue/parser/tindra_analytics.h"
 #include "pdata/bonus_matches.pb.h"
 #include "protocol/message_json.h"
 

@@ -2,7 +2,7 @@
 
 #include "config_game/config_packs.pb.h"
 #include "data/configs/game_configs_accessor.h"
-#include "game/catalogue/parser/match_build_context.h"
+#include "game/catalogue/records/match_build_context.h"
 
 namespace Tindra {
 namespace {

@@ -1,7 +1,7 @@
 // Builds the packs that are open now, in their groups.
 #pragma once
 
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 
 namespace Tindra {
 

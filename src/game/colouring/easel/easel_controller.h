@@ -7,7 +7,7 @@
 #include "data/profiles/records/profile_types.h"
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
-#include "game/catalogue/painting_mode.h"
+#include "game/catalogue/view_data/painting_mode.h"
 #include "game/colouring/easel/color_groups.h"
 #include "game/colouring/easel/level_progress_reporter.h"
 

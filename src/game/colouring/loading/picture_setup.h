@@ -5,7 +5,7 @@
 #include "data/profiles/records/profile_types.h"
 #include "engine/render/texture.h"
 #include "engine/tasks/task.h"
-#include "game/catalogue/painting_mode.h"
+#include "game/catalogue/view_data/painting_mode.h"
 
 namespace Tindra::PictureSetup {
 

@@ -5,7 +5,7 @@
 #include <span>
 
 #include "engine/scene/component.h"
-#include "game/catalogue/painting_mode.h"
+#include "game/catalogue/view_data/painting_mode.h"
 #include "game/colouring/easel/fragment_data.h"
 
 namespace Tindra {

@@ -1,7 +1,7 @@
 // The overlay's pixel work, done in main memory.
 #pragma once
 
-#include "game/catalogue/painting_mode.h"
+#include "game/catalogue/view_data/painting_mode.h"
 #include "game/colouring/overlay/chunked_foreground.h"
 
 namespace Tindra {

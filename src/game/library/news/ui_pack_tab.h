@@ -1,7 +1,7 @@
 // A panel of the news header that shows a pack's banner, and opens the pack.
 #pragma once
 
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 #include "game/shared/main_screen/ui_news_tab.h"
 
 namespace config_game {

@@ -1,7 +1,7 @@
 // How much of a pack is finished.
 #pragma once
 
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 
 namespace Tindra {
 

@@ -1,7 +1,7 @@
 // The explore tab's cell for a group of packs: its name over a row of their tiles.
 #pragma once
 
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 #include "game/shared/cells/tindra_cell_view.h"
 
 namespace Engine {

@@ -1,7 +1,7 @@
 // The screen that lists all the packs of a group.
 #pragma once
 
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 #include "game/shared/views/screen_base.h"
 
 namespace Engine {

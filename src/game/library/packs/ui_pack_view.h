@@ -3,7 +3,7 @@
 
 #include "engine/render/texture.h"
 #include "engine/tween/tween.h"
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 #include "game/shared/views/screen_base.h"
 
 namespace Engine {

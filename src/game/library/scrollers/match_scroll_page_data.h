@@ -1,7 +1,7 @@
 // The pages that list pictures: a category's and a pack's.
 #pragma once
 
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 #include "game/shared/cells/page_view_data.h"
 #include "game/shared/main_screen/match_origin.h"
 

@@ -1,7 +1,7 @@
 // The cells of packs and of pack groups, and the page that lists a group's packs.
 #pragma once
 
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 #include "game/shared/cells/page_view_data.h"
 #include "game/shared/previews/preview_loader_interfaces.h"
 

@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "engine/tasks/task.h"
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 #include "game/shared/meta_state/meta_element_state.h"
 
 namespace Tindra {

@@ -4,7 +4,7 @@
 #include <any>
 #include <string>
 
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 #include "game/shared/rewards/reward_requests.h"
 
 namespace Tindra {

@@ -1,4 +1,4 @@
-#include "game/catalogue/parser/match_build_context.h"
+#include "game/catalogue/records/match_build_context.h"
 
 #include "data/configs/game_configs_accessor.h"
 #include "frame/locator/di.h"

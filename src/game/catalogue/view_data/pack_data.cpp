@@ -1,4 +1,4 @@
-#include "game/catalogue/pack_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 
 #include "data/profiles/profiles_manager_interface.h"
 #include "frame/locator/di.h"

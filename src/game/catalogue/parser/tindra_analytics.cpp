@@ -1,4 +1,4 @@
-#include "game/catalogue/tindra_analytics.h"
+#include "game/catalogue/parser/tindra_analytics.h"
 
 #include "engine/scene/scenes.h"
 #include "frame/analytics/orvane_analytics.h"

@@ -1,4 +1,4 @@
-#include "game/catalogue/parser/match_data.h"
+#include "game/catalogue/records/match_data.h"
 
 #include "config_game/config_featured_catalog.pb.h"
 #include "config_game/config_matches_catalog.pb.h"
@@ -6,7 +6,7 @@
 #include "data/configs/game_configs_accessor.h"
 #include "frame/time/time_data.h"
 #include "frame/utils/standard_containers_extension.h"
-#include "game/catalogue/parser/match_build_context.h"
+#include "game/catalogue/records/match_build_context.h"
 
 namespace Tindra {
 namespace {

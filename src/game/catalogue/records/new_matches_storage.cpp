@@ -1,4 +1,4 @@
-#include "game/catalogue/parser/new_matches_storage.h"
+#include "game/catalogue/records/new_matches_storage.h"
 
 #include <nlohmann/json.hpp>
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "game/catalogue/parser/match_data.h"
+#include "game/catalogue/records/match_data.h"
 
 namespace Tindra {
 

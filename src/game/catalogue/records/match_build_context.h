@@ -2,8 +2,8 @@
 #pragma once
 
 #include "data/profiles/profiles_manager_interface.h"
-#include "game/catalogue/parser/match_data.h"
-#include "game/catalogue/parser/new_matches_storage.h"
+#include "game/catalogue/records/match_data.h"
+#include "game/catalogue/records/new_matches_storage.h"
 
 namespace Orvane {
 class GameConfigsAccessor;
