@@ -1,7 +1,7 @@
 // The dependency scope of the services that outlive scenes. Every restart builds a new one.
 #pragma once
 
-#include "app/game_setup.h"
+#include "app/bootstrap/game_setup.h"
 #include "engine/scope/dependency_scope.h"
 
 namespace Tindra {

@@ -4,7 +4,7 @@
 #include "app/bootstrap/failure_screen.h"
 #include "app/bootstrap/global_ticker_mono.h"
 #include "app/bootstrap/initial_scene_loader.h"
-#include "app/tindra_app_data.h"
+#include "app/bootstrap/tindra_app_data.h"
 #include "data/localization/localization_utils.h"
 #include "engine/tasks/waits.h"
 #include "frame/analytics/orvane_analytics.h"

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "app/game_setup.h"
+#include "app/bootstrap/game_setup.h"
 #include "frame/scenes/scene_controller.h"
 #include "frame/signals/reload_meta_signal.h"
 

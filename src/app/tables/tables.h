@@ -1,7 +1,7 @@
 // The lists that make up the game, each in its own file: a new feature, scene or view is a line in one.
 #pragma once
 
-#include "app/game_setup.h"
+#include "app/bootstrap/game_setup.h"
 
 namespace Tindra {
 

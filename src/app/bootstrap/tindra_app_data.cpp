@@ -1,4 +1,4 @@
-#include "app/tindra_app_data.h"
+#include "app/bootstrap/tindra_app_data.h"
 
 #include "data/localization/localization_manager.h"
 #include "data/localization/localization_utils.h"

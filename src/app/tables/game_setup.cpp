@@ -1,4 +1,4 @@
-#include "app/game_setup.h"
+#include "app/bootstrap/game_setup.h"
 
 #include "app/tables/tables.h"
 
