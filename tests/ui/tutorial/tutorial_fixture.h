@@ -13,7 +13,7 @@
 #include "ui/elements/ui_manager_interface.h"
 #include "ui/input/ui_input_system_interface.h"
 #include "ui/tutorial/master/tutorial_master_popup.h"
-#include "ui/tutorial/tutorial_installer.h"
+#include "ui/tutorial/installer/tutorial_installer.h"
 #include "ui/tutorial/tutorial_progress.h"
 #include "ui/tutorial/tutorial_service_interface.h"
 #include "ui/tutorial/vignette/vignette_popup.h"

@@ -15,7 +15,7 @@
 #include "game/critterhunt/tutorial/hog_tutorial_starters.h"
 #include "game/shared/ui_kit/scene_ui.h"
 #include "ui/elements/ui_installers.h"
-#include "ui/tutorial/tutorial_installer.h"
+#include "ui/tutorial/installer/tutorial_installer.h"
 
 namespace Tindra {
 

@@ -12,7 +12,7 @@
 #include "game/critterhunt/tutorial/item_found_actions.h"
 #include "game/critterhunt/tutorial/show_tutorial_popup_action.h"
 #include "game/shared/critterhunt/hog_player_progress_provider_interface.h"
-#include "ui/tutorial/tutorial_installer.h"
+#include "ui/tutorial/installer/tutorial_installer.h"
 
 namespace Tindra {
 

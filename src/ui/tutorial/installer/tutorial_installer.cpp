@@ -1,4 +1,4 @@
-#include "ui/tutorial/tutorial_installer.h"
+#include "ui/tutorial/installer/tutorial_installer.h"
 
 #include "frame/ids/game_object_id_service.h"
 #include "ui/elements/ui_manager_interface.h"
