@@ -1,7 +1,7 @@
 #include "ads_analytics/ads/advertisement_manager_interface.h"
 #include "app/online/offline_labels.h"
 #include "app/start_up_fixture.h"
-#include "backend/routes/routes.h"
+#include "backend/routes.h"
 #include "config_common/config_initial_data.pb.h"
 #include "config_game/config_constants.pb.h"
 #include "config_game/config_reward.pb.h"

@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "backend/routes/routes.h"
+#include "backend/routes.h"
 #include "engine/log/logger.h"
 #include "engine/net/url.h"
 #include "frame/utils/split.h"

@@ -1,5 +1,5 @@
 #include "ads/ads.pb.h"
-#include "backend/routes/routes.h"
+#include "backend/routes.h"
 
 namespace Tindra::Backend {
 namespace {

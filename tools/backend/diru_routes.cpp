@@ -1,4 +1,4 @@
-#include "backend/routes/routes.h"
+#include "backend/routes.h"
 #include "diru/diru.pb.h"
 #include "pdata/pdata_game_base.pb.h"
 

@@ -1,5 +1,5 @@
-#include "backend/routes/routes.h"
-#include "backend/routes/shared_profile.h"
+#include "backend/routes.h"
+#include "backend/shared_profile.h"
 #include "backend/server.h"
 #include "config_common/custom_errors.pb.h"
 #include "login/login.pb.h"

@@ -1,4 +1,4 @@
-#include "backend/routes/routes.h"
+#include "backend/routes.h"
 #include "engine/core/ascii.h"
 #include "invites/invites.pb.h"
 #include "pdata/pdata_invites.pb.h"

@@ -1,4 +1,4 @@
-#include "backend/routes/shared_profile.h"
+#include "backend/shared_profile.h"
 
 #include "events/base_events.pb.h"
 #include "profiles/profiles.pb.h"

@@ -1,4 +1,4 @@
-#include "backend/routes/routes.h"
+#include "backend/routes.h"
 #include "backend/server.h"
 #include "invoices/invoices.pb.h"
 

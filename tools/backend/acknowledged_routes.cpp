@@ -1,6 +1,6 @@
 // The services that the game has clients but no screens for. This server keeps no friends, chats, ratings or
 // inbox: it checks the session and the message, and answers as to a player who has none.
-#include "backend/routes/routes.h"
+#include "backend/routes.h"
 #include "chats/chats.pb.h"
 #include "geodata/geodata.pb.h"
 #include "ladder/ladder.pb.h"

@@ -1,5 +1,5 @@
-#include "backend/routes/routes.h"
-#include "backend/routes/shared_profile.h"
+#include "backend/routes.h"
+#include "backend/shared_profile.h"
 #include "profiles/profiles.pb.h"
 
 namespace Tindra::Backend {
