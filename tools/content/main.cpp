@@ -4,7 +4,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "content/art/picture_maker.h"
+#include "content/art/families/picture_maker.h"
 #include "content/build_content.h"
 #include "content/levels/level_outputs.h"
 #include "content/pictures/contact_sheet.h"

@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "content/art/picture_maker.h"
+#include "content/art/families/picture_maker.h"
 #include "content/pictures/covers.h"
 #include "content/pipeline/content_error.h"
 #include "content/pipeline/digest.h"

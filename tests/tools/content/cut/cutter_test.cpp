@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
-#include "content/art/picture_maker.h"
+#include "content/art/families/picture_maker.h"
 #include "content/cut/grid.h"
 #include "content/cut/line_art.h"
 

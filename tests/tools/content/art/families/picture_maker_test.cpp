@@ -1,4 +1,4 @@
-#include "content/art/picture_maker.h"
+#include "content/art/families/picture_maker.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
