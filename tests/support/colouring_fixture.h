@@ -18,7 +18,7 @@
 #include "game/colouring/offers/ui_rewarded_timer_match.h"
 #include "game/colouring/progress/progress_layout.h"
 #include "game/colouring/progress/ui_progress_chest.h"
-#include "game/colouring/scene/core_controller.h"
+#include "game/colouring/core/core_controller.h"
 #include "game/colouring/scene/core_scene.h"
 #include "game/shared/loading/scene_transition.h"
 #include "game/shared/rewards/ui_collect_special_match.h"

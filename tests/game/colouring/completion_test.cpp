@@ -2,7 +2,7 @@
 #include "engine/ui/text.h"
 #include "game/colouring/completion/ui_completion_coloration.h"
 #include "game/colouring/completion/ui_match_completion_controller.h"
-#include "game/colouring/field/field_bounds.h"
+#include "game/colouring/core/field_bounds.h"
 #include "game/colouring/visit_fixture.h"
 #include "game/shared/cells/spent_time_text.h"
 

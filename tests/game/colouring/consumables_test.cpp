@@ -1,7 +1,7 @@
 #include "engine/render/screen.h"
 #include "game/catalogue/wand_state.h"
 #include "game/colouring/consumables/wand_batch.h"
-#include "game/colouring/field/field_bounds.h"
+#include "game/colouring/core/field_bounds.h"
 #include "game/colouring/visit_fixture.h"
 
 using namespace Engine;

@@ -4,7 +4,7 @@
 #include "frame/storage/player_prefs_keys.h"
 #include "game/catalogue/wand_state.h"
 #include "game/colouring/easel/highlight_manager.h"
-#include "game/colouring/scene/core_pool_factory.h"
+#include "game/colouring/core/core_pool_factory.h"
 #include "game/shared/requests/preview_requester.h"
 #include "game/shared/settings/shading_selector.h"
 #include "game/shared/widgets/shading_database.h"

@@ -3,7 +3,7 @@
 #include "ads_analytics/trackers/attribution_analytics_tracker.h"
 #include "frame/analytics/analytics_manager.h"
 #include "frame/analytics/analytics_names.h"
-#include "game/colouring/scene/core_controller.h"
+#include "game/colouring/core/core_controller.h"
 
 namespace Tindra {
 namespace {

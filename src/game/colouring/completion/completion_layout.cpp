@@ -8,7 +8,7 @@
 #include "game/colouring/completion/ui_completion_coloration.h"
 #include "game/colouring/completion/ui_completion_image_frame.h"
 #include "game/colouring/completion/ui_match_completion_controller.h"
-#include "game/colouring/field/field_bounds.h"
+#include "game/colouring/core/field_bounds.h"
 #include "game/colouring/field/field_layout.h"
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/consumables/ui_consumable.h"

@@ -8,7 +8,7 @@
 #include "game/colouring/easel/easel_controller.h"
 #include "game/colouring/easel/highlight_manager.h"
 #include "game/colouring/overlay/foreground_controller.h"
-#include "game/colouring/scene/core_pool_factory.h"
+#include "game/colouring/core/core_pool_factory.h"
 #include "pdata/match_info.pb.h"
 #include "platform/adapters.h"
 #include "platform/device.h"

@@ -3,7 +3,7 @@
 #include "engine/ui/blocks/blocks.h"
 #include "game/colouring/consumables/ui_consumable_controller.h"
 #include "game/colouring/field/field_layout.h"
-#include "game/colouring/scene/core_hud_layout.h"
+#include "game/colouring/hud/core_hud_layout.h"
 #include "game/shared/consumables/token_looks.h"
 #include "game/shared/consumables/ui_auto_color_widget.h"
 #include "game/shared/consumables/ui_consumable.h"

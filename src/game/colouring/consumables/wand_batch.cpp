@@ -1,7 +1,7 @@
 #include "game/colouring/consumables/wand_batch.h"
 
 #include "data/configs/game_configs_accessor.h"
-#include "game/colouring/easel/color_groups.h"
+#include "game/colouring/core/color_groups.h"
 #include "platform/adapters.h"
 #include "platform/random.h"
 

@@ -8,7 +8,7 @@
 #include "engine/render/texture.h"
 #include "engine/scene/component.h"
 #include "game/catalogue/view_data/painting_mode.h"
-#include "game/colouring/easel/color_groups.h"
+#include "game/colouring/core/color_groups.h"
 #include "game/colouring/easel/level_progress_reporter.h"
 
 namespace Tindra {

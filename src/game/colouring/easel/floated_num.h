@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "game/colouring/easel/fragment_data.h"
+#include "game/colouring/core/fragment_data.h"
 
 namespace Engine {
 class Text;

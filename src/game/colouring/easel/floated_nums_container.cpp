@@ -3,9 +3,9 @@
 #include "engine/log/logger.h"
 #include "engine/scene/object.h"
 #include "game/colouring/easel/floated_num.h"
-#include "game/colouring/field/field_bounds.h"
-#include "game/colouring/scene/core_controller.h"
-#include "game/colouring/scene/core_pool_factory.h"
+#include "game/colouring/core/field_bounds.h"
+#include "game/colouring/core/core_controller.h"
+#include "game/colouring/core/core_pool_factory.h"
 
 namespace Tindra {
 namespace {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "game/colouring/easel/fragment_data.h"
+#include "game/colouring/core/fragment_data.h"
 
 namespace Tindra {
 

@@ -5,7 +5,7 @@
 #include "engine/ui/raw_image.h"
 #include "frame/locator/process_wide.h"
 #include "frame/utils/transform_utils.h"
-#include "game/colouring/scene/core_pool_factory.h"
+#include "game/colouring/core/core_pool_factory.h"
 #include "game/shared/settings/shading_selector.h"
 
 namespace Tindra {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/object.h"
 #include "game/colouring/easel/fragment_highlight.h"
-#include "game/colouring/easel/fragment_texture_cache.h"
-#include "game/colouring/scene/core_pool_factory.h"
+#include "game/colouring/core/fragment_texture_cache.h"
+#include "game/colouring/core/core_pool_factory.h"
 #include "game/colouring/settings/shading_selector_core.h"
 
 namespace Tindra {

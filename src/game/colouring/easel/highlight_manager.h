@@ -5,7 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/tasks/cancellation.h"
-#include "game/colouring/easel/fragment_data.h"
+#include "game/colouring/core/fragment_data.h"
 
 namespace Engine {
 class Object;

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/analytics/orvane_analytics.h"
-#include "game/colouring/scene/core_controller.h"
+#include "game/colouring/core/core_controller.h"
 #include "pdata/match_info.pb.h"
 
 namespace Tindra {

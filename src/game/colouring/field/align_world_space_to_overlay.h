@@ -3,7 +3,7 @@
 
 #include "engine/render/screen.h"
 #include "engine/scene/transform.h"
-#include "game/colouring/field/field_bounds.h"
+#include "game/colouring/core/field_bounds.h"
 
 namespace Tindra::AlignWorldSpaceToOverlay {
 

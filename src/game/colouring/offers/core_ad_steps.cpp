@@ -2,7 +2,7 @@
 
 #include "data/profiles/profiles_manager_interface.h"
 #include "frame/locator/di.h"
-#include "game/colouring/scene/core_controller.h"
+#include "game/colouring/core/core_controller.h"
 #include "game/shared/inventory/player_inventory.h"
 #include "game/shared/settings/user_activity.h"
 

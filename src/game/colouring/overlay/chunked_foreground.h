@@ -5,7 +5,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/render/texture.h"
-#include "game/colouring/easel/fragment_data.h"
+#include "game/colouring/core/fragment_data.h"
 
 namespace Engine {
 class Object;

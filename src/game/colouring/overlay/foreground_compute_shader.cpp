@@ -1,6 +1,6 @@
 #include "game/colouring/overlay/foreground_compute_shader.h"
 
-#include "game/colouring/easel/fragment_texture_cache.h"
+#include "game/colouring/core/fragment_texture_cache.h"
 
 namespace Tindra {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/colouring/overlay/foreground_controller.h"
 
 #include "engine/log/logger.h"
-#include "game/colouring/easel/color_groups.h"
+#include "game/colouring/core/color_groups.h"
 #include "game/colouring/overlay/foreground_compute_shader.h"
 #include "game/colouring/overlay/foreground_cpu.h"
 #include "game/shared/android_utils.h"

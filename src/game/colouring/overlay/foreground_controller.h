@@ -6,7 +6,7 @@
 
 #include "engine/scene/component.h"
 #include "game/catalogue/view_data/painting_mode.h"
-#include "game/colouring/easel/fragment_data.h"
+#include "game/colouring/core/fragment_data.h"
 
 namespace Tindra {
 

@@ -10,9 +10,9 @@
 #include "frame/analytics/analytics_values.h"
 #include "frame/widgets/horizontal_scroll_center_on_click.h"
 #include "game/catalogue/wand_state.h"
-#include "game/colouring/easel/color_groups.h"
-#include "game/colouring/scene/core_controller.h"
-#include "game/colouring/scene/core_pool_factory.h"
+#include "game/colouring/core/color_groups.h"
+#include "game/colouring/core/core_controller.h"
+#include "game/colouring/core/core_pool_factory.h"
 #include "game/shared/styles/ui_style.h"
 
 namespace Tindra {

@@ -1,4 +1,4 @@
-#include "game/colouring/scene/core_pool_factory.h"
+#include "game/colouring/core/core_pool_factory.h"
 
 #include "engine/scene/pool.h"
 #include "engine/scene/templates.h"

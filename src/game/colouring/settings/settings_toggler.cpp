@@ -6,7 +6,7 @@
 #include "engine/ui/graphic.h"
 #include "frame/analytics/analytics_manager.h"
 #include "frame/analytics/analytics_values.h"
-#include "game/colouring/scene/core_controller.h"
+#include "game/colouring/core/core_controller.h"
 
 namespace Tindra {
 namespace {

@@ -1,4 +1,4 @@
-#include "game/colouring/easel/color_groups.h"
+#include "game/colouring/core/color_groups.h"
 
 #include "engine/log/logger.h"
 #include "platform/adapters.h"

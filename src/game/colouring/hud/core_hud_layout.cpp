@@ -1,4 +1,4 @@
-#include "game/colouring/scene/core_hud_layout.h"
+#include "game/colouring/hud/core_hud_layout.h"
 
 #include "engine/ui/blocks/blocks.h"
 #include "game/colouring/field/field_layout.h"

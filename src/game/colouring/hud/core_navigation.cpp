@@ -1,4 +1,4 @@
-#include "game/colouring/scene/core_navigation.h"
+#include "game/colouring/hud/core_navigation.h"
 
 #include "data/configs/game_configs_accessor.h"
 #include "engine/input/event_system.h"
@@ -11,7 +11,7 @@
 #include "frame/scenes/payload_keys.h"
 #include "frame/scenes/scene_controller.h"
 #include "game/colouring/easel/easel_controller.h"
-#include "game/colouring/scene/core_controller.h"
+#include "game/colouring/core/core_controller.h"
 #include "game/shared/ad_display/ad_display_service.h"
 #include "game/shared/settings/user_activity.h"
 #include "pdata/match_info.pb.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/core/event.h"
-#include "game/colouring/easel/fragment_data.h"
+#include "game/colouring/core/fragment_data.h"
 
 namespace Tindra {
 

@@ -1,4 +1,4 @@
-#include "game/colouring/scene/core_ads.h"
+#include "game/colouring/core/core_ads.h"
 
 #include "ads_analytics/ads/advertisement_manager_interface.h"
 #include "data/configs/game_configs_accessor.h"

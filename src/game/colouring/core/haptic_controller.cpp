@@ -1,4 +1,4 @@
-#include "game/colouring/scene/haptic_controller.h"
+#include "game/colouring/core/haptic_controller.h"
 
 #include "data/configs/game_configs_accessor.h"
 #include "frame/locator/di.h"

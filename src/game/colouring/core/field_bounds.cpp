@@ -1,4 +1,4 @@
-#include "game/colouring/field/field_bounds.h"
+#include "game/colouring/core/field_bounds.h"
 
 #include "engine/input/box_constraint.h"
 #include "engine/input/drag_camera.h"
@@ -8,7 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "frame/analytics/analytics_values.h"
-#include "game/colouring/scene/core_controller.h"
+#include "game/colouring/core/core_controller.h"
 
 namespace Tindra {
 namespace {

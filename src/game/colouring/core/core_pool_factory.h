@@ -2,7 +2,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
-#include "game/colouring/easel/fragment_data.h"
+#include "game/colouring/core/fragment_data.h"
 
 namespace Engine {
 class Component;

@@ -1,4 +1,4 @@
-#include "game/colouring/scene/camera_frame_saver.h"
+#include "game/colouring/field/camera_frame_saver.h"
 
 #include <mutex>
 
@@ -9,7 +9,7 @@
 #include "engine/tasks/background.h"
 #include "frame/storage/io_utils.h"
 #include "game/catalogue/view_data/match_view_data.h"
-#include "game/colouring/field/field_bounds.h"
+#include "game/colouring/core/field_bounds.h"
 #include "game/shared/requests/preview_requester.h"
 #include "platform/adapters.h"
 #include "platform/device.h"

@@ -6,7 +6,7 @@
 #include "frame/analytics/orvane_analytics.h"
 #include "frame/scenes/scene_lifecycle.h"
 #include "game/colouring/loading/core_game_repository.h"
-#include "game/colouring/scene/core_ads.h"
+#include "game/colouring/core/core_ads.h"
 
 namespace Tindra {
 

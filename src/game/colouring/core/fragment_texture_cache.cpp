@@ -1,4 +1,4 @@
-#include "game/colouring/easel/fragment_texture_cache.h"
+#include "game/colouring/core/fragment_texture_cache.h"
 
 #include <algorithm>
 
