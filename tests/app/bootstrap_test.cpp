@@ -1,5 +1,5 @@
-#include "app/game.h"
 #include "app/bootstrap/game_setup.h"
+#include "app/game.h"
 #include "engine/scene/stage.h"
 #include "engine/ui/button.h"
 #include "frame/scenes/scene_controller.h"

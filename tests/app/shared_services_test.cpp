@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "app/bootstrap/game_setup.h"
+#include "app/game.h"
 #include "frame/locator/di.h"
 #include "frame/scenes/scene_controller.h"
 #include "frame/signals/reload_meta_signal.h"

@@ -4,8 +4,8 @@
 
 #include <gmock/gmock.h>
 
-#include "app/game.h"
 #include "app/bootstrap/game_setup.h"
+#include "app/game.h"
 #include "config_common/config_initial_data.pb.h"
 #include "config_game/config_constants.pb.h"
 #include "data/profiles/profiles_manager_interface.h"

@@ -1,6 +1,6 @@
 #include "backend/routes.h"
-#include "backend/shared_profile.h"
 #include "backend/server.h"
+#include "backend/shared_profile.h"
 #include "config_common/custom_errors.pb.h"
 #include "login/login.pb.h"
 #include "online/social/social_type.h"

@@ -11,10 +11,10 @@
 #include "engine/scene/stage.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "game/catalogue/wand_state.h"
-#include "game/colouring/easel/easel_controller.h"
-#include "game/colouring/core/field_bounds.h"
-#include "game/colouring/palette/ui_single_color.h"
 #include "game/colouring/core/core_controller.h"
+#include "game/colouring/core/field_bounds.h"
+#include "game/colouring/easel/easel_controller.h"
+#include "game/colouring/palette/ui_single_color.h"
 #include "pdata/match_info.pb.h"
 
 namespace Tindra::Drive {

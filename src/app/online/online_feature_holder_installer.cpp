@@ -3,8 +3,8 @@
 #include "data/configs/config_loader_repository.h"
 #include "data/localization/i18n_loader_repository.h"
 #include "data/profiles/pdata_loader_repository.h"
-#include "data/profiles/rules/profiles_container.h"
 #include "data/profiles/profiles_manager.h"
+#include "data/profiles/rules/profiles_container.h"
 #include "game/shared/ad_display/ad_display_service.h"
 #include "ui/popups/popup_factory.h"
 

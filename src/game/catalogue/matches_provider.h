@@ -5,8 +5,8 @@
 
 #include "engine/core/event.h"
 #include "engine/tasks/task.h"
-#include "game/catalogue/view_data/pack_data.h"
 #include "game/catalogue/records/category_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 
 namespace Tindra {
 

@@ -1,9 +1,9 @@
 #include "engine/render/screen.h"
 #include "engine/ui/theme.h"
 #include "game/catalogue/view_data/match_view_data.h"
+#include "game/colouring/field/camera_frame_saver.h"
 #include "game/colouring/overlay/chunked_foreground.h"
 #include "game/colouring/overlay/foreground_controller.h"
-#include "game/colouring/field/camera_frame_saver.h"
 #include "support/colouring_fixture.h"
 
 using namespace Engine;

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/ui/layout/placement.h"
 #include "engine/ui/layout/grid_layout.h"
 #include "engine/ui/layout/linear_layout.h"
+#include "engine/ui/layout/placement.h"
 #include "engine/ui/raw_image.h"
 #include "engine/ui/theme.h"
 

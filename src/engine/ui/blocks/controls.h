@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/ui/layout/placement.h"
 #include "engine/ui/button.h"
+#include "engine/ui/layout/placement.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/theme.h"
 #include "engine/ui/toggle.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/ui/layout/placement.h"
 #include "engine/ui/icon.h"
+#include "engine/ui/layout/placement.h"
 #include "engine/ui/text.h"
 #include "engine/ui/theme.h"
 

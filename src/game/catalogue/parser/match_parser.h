@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/tasks/task.h"
-#include "game/catalogue/view_data/pack_data.h"
 #include "game/catalogue/records/category_data.h"
+#include "game/catalogue/view_data/pack_data.h"
 
 namespace Tindra {
 

@@ -4,8 +4,8 @@
 #include <chrono>
 
 #include "data/profiles/records/profile_types.h"
-#include "game/catalogue/view_data/painting_mode.h"
 #include "game/catalogue/records/match_data.h"
+#include "game/catalogue/view_data/painting_mode.h"
 
 namespace Tindra {
 

@@ -1,9 +1,9 @@
 #include "game/colouring/completion/ui_completion_image_frame.h"
 
 #include "engine/tween/sequence.h"
-#include "engine/ui/layout/placement.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/layout/fitters.h"
+#include "engine/ui/layout/placement.h"
 
 namespace Tindra {
 namespace {

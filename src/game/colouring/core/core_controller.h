@@ -5,8 +5,8 @@
 #include "engine/scene/component.h"
 #include "frame/analytics/orvane_analytics.h"
 #include "frame/scenes/scene_lifecycle.h"
-#include "game/colouring/loading/core_game_repository.h"
 #include "game/colouring/core/core_ads.h"
+#include "game/colouring/loading/core_game_repository.h"
 
 namespace Tindra {
 

@@ -4,14 +4,14 @@
 #include "engine/input/collider_index.h"
 #include "engine/log/logger.h"
 #include "engine/scene/object.h"
-#include "game/colouring/easel/floated_nums_container.h"
+#include "game/colouring/core/core_controller.h"
+#include "game/colouring/core/core_pool_factory.h"
 #include "game/colouring/core/fragment_texture_cache.h"
+#include "game/colouring/core/haptic_controller.h"
+#include "game/colouring/easel/floated_nums_container.h"
 #include "game/colouring/easel/highlight_manager.h"
 #include "game/colouring/easel/outlined_upscale.h"
 #include "game/colouring/overlay/foreground_controller.h"
-#include "game/colouring/core/core_controller.h"
-#include "game/colouring/core/core_pool_factory.h"
-#include "game/colouring/core/haptic_controller.h"
 #include "pdata/match_info.pb.h"
 
 namespace Tindra {

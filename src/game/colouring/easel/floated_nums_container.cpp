@@ -2,10 +2,10 @@
 
 #include "engine/log/logger.h"
 #include "engine/scene/object.h"
-#include "game/colouring/easel/floated_num.h"
-#include "game/colouring/core/field_bounds.h"
 #include "game/colouring/core/core_controller.h"
 #include "game/colouring/core/core_pool_factory.h"
+#include "game/colouring/core/field_bounds.h"
+#include "game/colouring/easel/floated_num.h"
 
 namespace Tindra {
 namespace {

@@ -1,9 +1,9 @@
 #include "game/colouring/easel/highlight_manager.h"
 
 #include "engine/scene/object.h"
-#include "game/colouring/easel/fragment_highlight.h"
-#include "game/colouring/core/fragment_texture_cache.h"
 #include "game/colouring/core/core_pool_factory.h"
+#include "game/colouring/core/fragment_texture_cache.h"
+#include "game/colouring/easel/fragment_highlight.h"
 #include "game/colouring/settings/shading_selector_core.h"
 
 namespace Tindra {

@@ -7,18 +7,18 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/ui/blocks/blocks.h"
+#include "game/colouring/core/core_pool_factory.h"
+#include "game/colouring/core/field_bounds.h"
 #include "game/colouring/easel/easel_controller.h"
 #include "game/colouring/easel/floated_num.h"
 #include "game/colouring/easel/floated_nums_container.h"
 #include "game/colouring/easel/fragment_collider.h"
 #include "game/colouring/easel/fragment_highlight.h"
 #include "game/colouring/easel/outlined_upscale.h"
-#include "game/colouring/core/field_bounds.h"
+#include "game/colouring/field/camera_frame_saver.h"
 #include "game/colouring/field/input_controller.h"
 #include "game/colouring/overlay/foreground_chunk.h"
 #include "game/colouring/overlay/foreground_controller.h"
-#include "game/colouring/field/camera_frame_saver.h"
-#include "game/colouring/core/core_pool_factory.h"
 
 namespace Tindra {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/scene/object.h"
 #include "engine/ui/canvas_group.h"
 #include "frame/analytics/analytics_values.h"
-#include "game/colouring/core/field_bounds.h"
 #include "game/colouring/core/core_controller.h"
+#include "game/colouring/core/field_bounds.h"
 
 namespace Tindra {
 namespace {

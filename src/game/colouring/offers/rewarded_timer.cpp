@@ -15,9 +15,9 @@
 #include "frame/analytics/analytics_values.h"
 #include "frame/analytics/spend_earn_details.h"
 #include "frame/locator/di.h"
-#include "game/colouring/offers/core_ad_steps.h"
 #include "game/colouring/core/core_controller.h"
 #include "game/colouring/core/haptic_controller.h"
+#include "game/colouring/offers/core_ad_steps.h"
 #include "game/shared/flying_stars/flying_stars_manager.h"
 #include "game/shared/inventory/stackable_item.h"
 

@@ -3,9 +3,9 @@
 #include "engine/core/runtime.h"
 #include "engine/log/logger.h"
 #include "engine/scene/transform.h"
+#include "game/colouring/core/core_pool_factory.h"
 #include "game/colouring/core/fragment_texture_cache.h"
 #include "game/colouring/overlay/foreground_chunk.h"
-#include "game/colouring/core/core_pool_factory.h"
 
 namespace Tindra {
 namespace {

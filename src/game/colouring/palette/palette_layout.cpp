@@ -2,9 +2,9 @@
 
 #include "engine/ui/blocks/blocks.h"
 #include "frame/widgets/horizontal_scroll_center_on_click.h"
+#include "game/colouring/core/core_pool_factory.h"
 #include "game/colouring/palette/ui_color_selector.h"
 #include "game/colouring/palette/ui_single_color.h"
-#include "game/colouring/core/core_pool_factory.h"
 
 namespace Tindra {
 namespace {

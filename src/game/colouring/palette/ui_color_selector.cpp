@@ -3,9 +3,9 @@
 #include "data/configs/game_configs_accessor.h"
 #include "engine/ui/scroll/scroll_view.h"
 #include "game/colouring/core/color_groups.h"
-#include "game/colouring/palette/ui_single_color.h"
 #include "game/colouring/core/core_controller.h"
 #include "game/colouring/core/core_pool_factory.h"
+#include "game/colouring/palette/ui_single_color.h"
 
 namespace Tindra {
 namespace {

@@ -2,13 +2,13 @@
 
 #include "config_game/config_chests_for_progress.pb.h"
 #include "config_game/config_rewarded_chain_catalog.pb.h"
+#include "game/colouring/core/core_controller.h"
 #include "game/colouring/easel/easel_controller.h"
 #include "game/colouring/offers/ad_break_controller.h"
-#include "game/colouring/scene/core_trigger_controller.h"
 #include "game/colouring/offers/rewarded_timer.h"
 #include "game/colouring/offers/rewarded_timer_match_controller.h"
 #include "game/colouring/progress/progress_chest_controller.h"
-#include "game/colouring/core/core_controller.h"
+#include "game/colouring/scene/core_trigger_controller.h"
 #include "pdata/match_info.pb.h"
 
 namespace Tindra {

@@ -3,9 +3,9 @@
 #include "config_game/config_ads_types.pb.h"
 #include "engine/tween/tween.h"
 #include "game/colouring/consumables/ui_consumable_controller.h"
+#include "game/colouring/core/core_controller.h"
 #include "game/colouring/easel/easel_controller.h"
 #include "game/colouring/offers/rewarded_timer.h"
-#include "game/colouring/core/core_controller.h"
 
 namespace Tindra {
 
