@@ -1,4 +1,5 @@
 // The hub of the colouring scene: it wires the parts to the picture, holds the colour and calls the finish.
+// The parts include this; the definition, which needs them all, is in scene/.
 #pragma once
 
 #include "engine/render/texture.h"

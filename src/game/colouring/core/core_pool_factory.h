@@ -1,4 +1,5 @@
 // Takes the colouring scene's many small objects from its pool, ready for use, and gives them back.
+// The parts include this; the definition, which needs them all, is in scene/.
 #pragma once
 
 #include "engine/render/sprite.h"
