@@ -83,7 +83,6 @@ std::vector<TemplateEntry> TemplateTable() {
     templates.push_back({CritterHuntScrollItem::cTemplate, BuildCritterHuntCell});
     templates.push_back({ViewTemplate(ViewData::HogPopup), BuildCritterHuntPopup});
     templates.push_back({MetaTemplates::cNewsHeader, BuildNewsHeader});
-    templates.push_back({MetaTemplates::cNewsHeader, BuildNewsHeader});
     templates.push_back({UIPackTab::cTemplate, BuildPackTab});
     templates.push_back({MetaTemplates::cExploreTab, BuildExploreTab});
     templates.push_back({UIPack::cTemplate, BuildPackCell});
