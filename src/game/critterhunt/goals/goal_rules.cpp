@@ -5,7 +5,7 @@
 #include "engine/tasks/waits.h"
 #include "frame/locator/di.h"
 #include "frame/scenes/scene_controller.h"
-#include "game/critterhunt/goals/uncollected_reward.h"
+#include "game/shared/inventory/player_inventory.h"
 #include "game/shared/inventory/stackable_item.h"
 #include "game/shared/rewards/reward_requests.h"
 #include "game/shared/views/view_manager.h"
@@ -50,12 +50,10 @@ void HandOver(const InventoryItemPtr& reward) {
     } else if (reward) {
         CritterHuntLevelsRewardData data;
         *data.BaseReward.add_tokens() = reward->TokenRewardEntry();
-        ViewManager& views = *ViewManager::Instance();
-        const Engine::Handle pledge(views.GetObject().AddChild("Uncollected reward"));
-        pledge->Add<UncollectedReward>(data.BaseReward);
-        views.QueueView({.viewName = ViewData::Rewards, .value = data, .OnHideCallback = [pledge] {
-                             pledge->Destroy();
-                         }});
+        // The goal is stored as paid next, so the reward is stored first: the window only shows it, and no
+        // quit, kill or restart over it or before it loses it.
+        PlayerInventory::Instance()->HandleReward("chest_common_reward", data.BaseReward, true);
+        ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = std::move(data)});
     }
 }
 

@@ -31,7 +31,7 @@ Orvane::ConfigPtr<T> EntryOrFirst(const Orvane::ConfigMap<T, int>& table, int in
 InventoryItemPtr ConsumableOf(const MSConfigGame::Reward& reward);
 // Leaves a bar time to fill. False if the scene is being left by then, and would take the window with it.
 Engine::Task<bool> WaitToHandOverAsync(Engine::CancellationToken token);
-// Opens the window that grants the reward.
+// Queues the window of the reward. A consumable is paid at once, and its window only shows it.
 void HandOver(const InventoryItemPtr& reward);
 
 // A missing file gives a new record, and so does a bad one, which is logged.

@@ -118,9 +118,10 @@ void RewardOffer::Claim(bool isAds) {
         if (_mystery.MatchProgress) _mystery.MatchProgress->set_reward(MessageToBytes(Reward(isAds)));
     } else if (_placement == cPlacementNameProgressChest) {
         if (isAds) PlayerInventory::Instance()->HandleReward("chest_progress", _adsReward, true);
-    } else {
+    } else if (_placement == cPlacementNameCommonReward) {
         _itemChest ? OpenChest() : Grant("chest_common_reward", isAds);
     }
+    // A reward of the hidden pets was paid as its window was queued.
 
     // The grant was saved before its mark was made. Without this, a killed game would offer it again.
     if (profiles) PlayerInventory::Instance()->Start(profiles->SaveAsync({}));

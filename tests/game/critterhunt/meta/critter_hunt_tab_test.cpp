@@ -81,6 +81,24 @@ TEST_F(CritterHuntTab, PaysTheWindowsThatAreStillOpenWhenTheGameQuits) {
     EXPECT_EQ(owned(), std::pair(hints + 3, bones + 3));
 }
 
+// Neither a kill nor a restart over the windows loses a reward, and collecting them pays no more.
+TEST_F(CritterHuntTab, StoresBothRewardsBeforeTheirWindowsShow) {
+    const auto owned = [] {
+        return std::pair(Profiles().GetTokenCount("cons_hint"), Profiles().GetTokenCount("cons_bone"));
+    };
+    Launch();
+    Daily().UpdateCollectedItems(15);
+    Chest().UpdateCompletedLevels(2);
+    OpenTab();
+    const auto paid = std::pair(owned().first + 3, owned().second + 3);
+    Advance(6s);
+    ASSERT_TRUE(Shown("Collect"));
+    Testing::LoadPlayerData();  // all that a new process would know
+    EXPECT_EQ(owned(), paid);
+    EXPECT_EQ(CollectAll(), 2);
+    EXPECT_EQ(owned(), paid);
+}
+
 TEST_F(CritterHuntTab, KeepsARewardThatFallsDueWhileTheSceneIsLeft) {
     Launch();
     Chest().UpdateCompletedLevels(2);

@@ -95,8 +95,8 @@ TEST_F(RewardsWindowTest, EachKindGrantsUnderItsOwnSourceAndLeavesItsMark) {
         {"pack", pack, false, "e_pack_reward"},
         {"simple", SimpleRewardData{RewardOf("cons_hint,10000,cons_wand,9999,no_inter_ads,1,no_watermark,1")},
          false, "e_common_reward"},
-        {"pets", CritterHuntLevelsRewardData{RewardOf("cons_bone,2,cons_hint,1,cons_wand,1")}, false,
-         "e_common_reward"},
+        // Paid before it was queued.
+        {"pets", CritterHuntLevelsRewardData{RewardOf("cons_bone,2,cons_hint,1,cons_wand,1")}, false, ""},
         {"progress", ProgressChestRewardData{RewardOf("cons_hint,2")}, true, ""},
         {"unknown_picture", DailyMatchData{"gone"}, false, ""},
         {"unknown_kind", 7, false, ""},
