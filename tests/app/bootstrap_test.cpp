@@ -231,6 +231,7 @@ TEST_F(BootstrapTest, NothingIsSavedUntilTheProjectContextIsInitialised) {
     Advance(23.5s);
     Runtime::Current().SetPaused(true);
     EXPECT_EQ(journal.Count("save"), 0);
+    Runtime::Current().SetPaused(false);
     Advance(6s);
     EXPECT_EQ(journal.Count("save"), 2);
 
@@ -252,6 +253,7 @@ TEST_F(BootstrapTest, PauseAndQuitSaveUnlessTheAccountHasChanged) {
     LaunchAndSettle();
     CurrentAppData().SetUserID("another-account");
     Runtime::Current().SetPaused(true);
+    Runtime::Current().SetPaused(false);
     Restart();
     Settle();
     EXPECT_EQ(journal.Count("save"), 0);

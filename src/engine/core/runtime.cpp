@@ -41,7 +41,8 @@ Runtime* Runtime::TryCurrent() {
 void Runtime::Step(Seconds elapsed) {
     ++_frame;
     _unscaledDelta = elapsed;
-    _delta = elapsed * _timeScale;
+    // Minimised, the game stands still as on a phone, and only its own timers of real time run on.
+    _delta = _isPaused ? Seconds{} : elapsed * _timeScale;
     _unscaledNow += _unscaledDelta;
     _now += _delta;
 

@@ -71,6 +71,20 @@ TEST_F(TaskTest, DelaysFollowTheirClocks) {
     EXPECT_TRUE(scaled.IsDone());
 }
 
+TEST_F(TaskTest, GameTimeStandsStillWhileMinimised) {
+    Task<> scaled = Delay(1s);
+    Task<> unscaled = DelayUnscaled(1s);
+    StepFrames(30);
+    runtime.SetPaused(true);
+    StepFrames(60);
+    EXPECT_EQ(Time::Delta(), 0);
+    EXPECT_TRUE(unscaled.IsDone());
+    EXPECT_FALSE(scaled.IsDone());
+    runtime.SetPaused(false);
+    StepFrames(30);
+    EXPECT_TRUE(scaled.IsDone());
+}
+
 TEST_F(TaskTest, AnOwnersDeathUnwindsInnermostFirstAndCancelsASurvivingAwaiter) {
     auto service = std::make_unique<Service>(trace);
     Task<bool> awaiter = SuppressCancellation(IgnoreResult(service->Outer()));

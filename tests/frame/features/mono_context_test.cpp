@@ -17,10 +17,13 @@ struct ContextTest : FrameFixture {
 TEST_F(ContextTest, BuildsAllThenInitialisesInTurnAndDestroysInTheSameOrder) {
     journal.delays["init a"] = 1s;
     auto initialization = context.InitializeAsync({});
+    // Minimised, the game's time stands still, and so would the initialisation.
     runtime.SetPaused(true);
+    runtime.SetPaused(false);
     Await(std::move(initialization));
-    EXPECT_THAT(journal.Take(), ElementsAre("create a", "create b", "create c", "init a", "pause a",
-                                            "pause b", "pause c", "init b", "init c"));
+    EXPECT_THAT(journal.Take(),
+                ElementsAre("create a", "create b", "create c", "init a", "pause a", "pause b", "pause c",
+                            "pause a", "pause b", "pause c", "init b", "init c"));
 
     Await(context.DestroyAsync({}));
     EXPECT_THAT(journal.Take(),
