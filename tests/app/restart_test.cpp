@@ -12,6 +12,7 @@
 #include "frame/scenes/scene_names.h"
 #include "frame/signals/reload_meta_signal.h"
 #include "game/catalogue/matches_provider.h"
+#include "game/colouring/core/core_controller.h"
 #include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/main_screen/meta_controller_interface.h"
 #include "support/built_content.h"
@@ -116,6 +117,16 @@ TEST_P(RestartTest, AnotherMayCancelItAtAnyMomentAndSoMayQuitting) {
     Restart();
     ASSERT_TRUE(Eventually([] { return !DI::Has<IOnline>(); }));
     ASSERT_TRUE(Eventually([] { return DI::Has<IOnline>(); }));
+}
+
+// As when the win screen's Restart is tapped just as the game comes back after a long absence.
+TEST_P(RestartTest, APicturesRestartGivesWayToOneOfTheWholeGame) {
+    OpenPicture();
+    AwaitScene(cSceneCore);
+    Restart();
+    StepFrames();
+    CoreController::ReloadCore();
+    AwaitScene(cSceneMeta);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestartTest, testing::Bool(),
