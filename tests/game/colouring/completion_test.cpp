@@ -1,10 +1,16 @@
+#include "engine/core/runtime.h"
 #include "engine/render/screen.h"
 #include "engine/ui/text.h"
+#include "frame/storage/app_storage.h"
+#include "frame/storage/player_prefs_keys.h"
+#include "frame/time/time_data.h"
 #include "game/colouring/completion/ui_completion_coloration.h"
 #include "game/colouring/completion/ui_match_completion_controller.h"
 #include "game/colouring/core/field_bounds.h"
 #include "game/colouring/visit_fixture.h"
 #include "game/shared/cells/spent_time_text.h"
+#include "game/shared/rewards/reward_requests.h"
+#include "game/shared/views/view_manager.h"
 
 using namespace Engine;
 using namespace Orvane;
@@ -63,6 +69,33 @@ TEST_F(CompletionTest, OnlyAFirstADailyAndAMysteryPictureAreRewarded) {
     EXPECT_GT(RewardFor("mystery"), 0);
     EXPECT_GT(RewardFor("daily-3"), 0);
     EXPECT_EQ(RewardFor("daily-3"), 0);
+}
+
+TEST_F(CompletionTest, AQuitPaysTheRewardsThatWaitBehindAnotherPopupWithTheirMarks) {
+    const std::pair<const char*, std::function<bool()>> pictures[] = {
+        {"plain", [] { return Profiles().IsTutorialRewardGotten(); }},
+        {"daily-3",
+         [] {
+             const auto today = static_cast<int>(TimeData::ServerUnixTimeNowDays());
+             return AppStorage::Get(PlayerPrefsKeys::KeyDailyMatchWinDate, 0) == today;
+         }},
+        {"mystery", [] { return !Profiles().GetMatchProgress(PictureId("mystery"))->reward().empty(); }},
+    };
+    for (const auto& [name, isMarked] : pictures) {
+        SCOPED_TRACE(name);
+        Visit(name);
+        Tindra::ViewManager::Instance()->QueueView(
+            {.viewName = Tindra::ViewData::Rewards, .value = Tindra::SimpleRewardData{}});
+        const int before = Hints() + Wands();
+        Paint(Easel().TotalFragments());
+        Advance(6s);
+        ASSERT_TRUE(Shown("Collect"));
+        Runtime::Current().OnQuit.Raise();
+        LoadPlayerData();  // all that the next launch knows
+        EXPECT_GT(Hints() + Wands(), before);
+        EXPECT_TRUE(isMarked());
+        Leave();
+    }
 }
 
 TEST_F(CompletionTest, TheRewardsStarsLandOnCountersThatShow) {

@@ -2,7 +2,9 @@
 
 #include "data/configs/game_configs_accessor.h"
 #include "data/profiles/profiles_manager_interface.h"
+#include "engine/scene/object.h"
 #include "frame/locator/di.h"
+#include "game/shared/rewards/reward_offer.h"
 #include "game/shared/rewards/reward_requests.h"
 #include "game/shared/views/view_manager.h"
 #include "pdata/match_info.pb.h"
@@ -12,8 +14,24 @@ namespace {
 
 using namespace Orvane;
 
+// A window behind another popup has not been seen yet, so a quit before it shows pays it as a direct claim.
+class UnshownReward final : public Engine::Component {
+public:
+    explicit UnshownReward(std::any request) : _request(std::move(request)) {}
+
+private:
+    void OnQuit() override { RewardOffer(_request).Claim(false); }
+
+    std::any _request;
+};
+
 bool Offer(std::any request) {
-    ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = std::move(request)});
+    ViewManager& views = *ViewManager::Instance();
+    const Engine::Handle pledge(views.GetObject().AddChild("Unshown reward"));
+    pledge->Add<UnshownReward>(request);
+    views.QueueView({.viewName = ViewData::Rewards, .value = std::move(request), .OnShowCallback = [pledge] {
+                         pledge->Destroy();
+                     }});
     return true;
 }
 
