@@ -1,4 +1,6 @@
 // Memory must be in proportion to the picture, and come back when a scene is left.
+#include <cstdlib>
+
 #include <fmt/format.h>
 
 #include "benchmarks.h"
@@ -49,8 +51,10 @@ void ProbeLargestPicture(const std::filesystem::path& dataDir) {
 }
 
 // Each screen is drawn once a trip, which loads it into the driver. Every frame would take a quarter of an
-// hour.
+// hour. Mesa's software driver, drawing on several threads, keeps 15 to 70 MiB more of its own by the timing
+// of those threads, which would hide or fake the game's growth; on one thread it keeps the same each trip.
 void ProbeTrips(const std::filesystem::path& dataDir) {
+    setenv("LP_NUM_THREADS", "0", 0);
     Session session(dataDir, Session::Display::Headless);
     const auto look = [] { Engine::Renderer::Current().Screenshot(); };
     session.Player().SetFrameLength(Engine::Seconds(1.0 / 20));
