@@ -91,7 +91,12 @@ bool CoreNavigation::TryAskToLeave() {
         GameConfigsAccessor::GetIntConstant("core_to_meta_popup_enabled", 1) != 1) {
         return false;
     }
-    popups->GenerateLeaveConfirmationPopup(Guard([this] { FullfitGoToMeta(); }), nullptr, painted);
+    // A wand still at work may finish the picture while the question is open: then its reward comes first.
+    const auto leave = [this] {
+        const auto& progress = _coreController.MatchProgress();
+        if (!progress || !progress->isfinished()) FullfitGoToMeta();
+    };
+    popups->GenerateLeaveConfirmationPopup(Guard(leave), nullptr, painted);
     return true;
 }
 
