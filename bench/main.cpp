@@ -1,4 +1,6 @@
 // Runs the benchmarks named on the command line, or all of them, and fails if a ratio is over its limit.
+#include <cstdio>
+
 #include <fmt/format.h>
 
 #include "benchmarks.h"
@@ -27,10 +29,23 @@ constexpr Probe cProbes[] = {
     {"--probe-trips", Bench::ProbeTrips},
 };
 
+void PrintUsage(std::FILE* to) {
+    fmt::print(
+        to,
+        "Usage: tindra-bench [BENCHMARK...]\nRuns the named benchmarks, or all of them, and fails while a "
+        "ratio is over its aim.\nBenchmarks:");
+    for (const Benchmark& benchmark : cBenchmarks) fmt::print(to, " {0}", benchmark.name);
+    fmt::print(to, "\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
     const std::vector<std::string_view> wanted(argv + 1, argv + argc);
+    if (wanted.size() == 1 && (wanted[0] == "--help" || wanted[0] == "-h")) {
+        PrintUsage(stdout);
+        return EXIT_SUCCESS;
+    }
     for (const Probe& probe : cProbes) {
         if (wanted.size() != 2 || wanted[0] != probe.name) continue;
         probe.run(wanted[1]);
@@ -41,8 +56,10 @@ int main(int argc, char** argv) try {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     for (const std::string_view name : wanted) {
-        if (std::ranges::count(cBenchmarks, name, &Benchmark::name) == 0)
-            throw std::invalid_argument(fmt::format("There is no benchmark named {0}", name));
+        if (std::ranges::count(cBenchmarks, name, &Benchmark::name) > 0) continue;
+        fmt::print(stderr, "There is no benchmark named {0}\n", name);
+        PrintUsage(stderr);
+        return 2;
     }
     Bench::Report report;
     for (const Benchmark& benchmark : cBenchmarks) {
