@@ -87,6 +87,7 @@ ISocialDataProvider* SocialService::GetSocialDataProvider(const std::string& soc
 
 std::vector<ISocialDataProvider*> SocialService::GetAvailableSocialDataProviders() const {
     std::vector<ISocialDataProvider*> providers;
+    providers.reserve(_socialDataProviders.size());
     for (const auto& provider : _socialDataProviders) providers.push_back(provider.get());
     return providers;
 }

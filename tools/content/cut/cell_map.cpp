@@ -118,6 +118,7 @@ void Apply(Joins joins, CellMap& map) {
     const std::vector<int> numbers = joins.Number(hosts);
     for (int& cell : map.cellAt) cell = numbers[cell];
     std::vector<Cell> cells;
+    cells.reserve(hosts.size());
     for (const int host : hosts) cells.push_back(map.cells[host]);
     map.cells = std::move(cells);
     Measure(map);

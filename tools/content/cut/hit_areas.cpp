@@ -47,6 +47,7 @@ std::vector<std::vector<Polyline>> TraceHitAreas(std::span<const Border> borders
         if (right != cOutside) sides[right].emplace(border.to, Side{points, border.from});
     }
     std::vector<std::vector<Polyline>> areas;
+    areas.reserve(sides.size());
     for (Sides& ofFragment : sides) areas.push_back(Close(std::move(ofFragment)));
     return areas;
 }

@@ -39,6 +39,7 @@ std::vector<UsedColor> CountColors(const Surface& surface) {
     std::unordered_map<Rgb, int> counts;
     ForEachRun(surface, [&](Rgb color, int length) { counts[color] += length; });
     std::vector<UsedColor> colors;
+    colors.reserve(counts.size());
     for (const auto& [rgb, pixels] : counts) colors.push_back({rgb, Shade(rgb), pixels});
     std::ranges::sort(colors, {}, &UsedColor::rgb);
     return colors;

@@ -34,6 +34,7 @@ std::vector<Swatch> Collect(const CellMap& map) {
         swatch.fragments.push_back(cell.fragment);
     }
     std::vector<Swatch> swatches;
+    swatches.reserve(byColor.size());
     for (auto& [rgb, swatch] : byColor) swatches.push_back(std::move(swatch));
     std::ranges::sort(swatches, {}, [](const Swatch& swatch) { return std::pair(-swatch.area, swatch.rgb); });
     return swatches;

@@ -19,7 +19,9 @@ std::string DailyTaskFeed::TimeLeft() const {
 }
 
 bool DailyTaskFeed::IsTimeToRefresh(Seconds dt) {
-    if (!_model || (_timer += dt) < Seconds(1)) return false;
+    if (!_model) return false;
+    _timer += dt;
+    if (_timer < Seconds(1)) return false;
     _timer = {};
     return true;
 }
