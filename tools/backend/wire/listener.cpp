@@ -3,6 +3,7 @@
 
 #include <csignal>
 #include <deque>
+#include <iterator>
 
 #include <boost/asio/co_spawn.hpp>
 #include <boost/asio/detached.hpp>
@@ -13,6 +14,7 @@
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 #include <boost/beast/websocket.hpp>
+#include <fmt/format.h>
 
 namespace Tindra::Backend {
 namespace {
@@ -44,12 +46,15 @@ WireRequest ToWire(const HttpRequest& request) {
     return wire;
 }
 
+// The caller owns the connection and awaits this at once.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 awaitable<void> Respond(tcp::socket& connection, WireAnswer answer) {
     const std::size_t promisedLength = answer.body.size() + (answer.isCut ? 1 : 0);
-    std::string bytes = "HTTP/1.1 " + std::to_string(answer.code) +
-                        " \r\nContent-Length: " + std::to_string(promisedLength) + "\r\n";
-    for (const auto& [name, value] : answer.headers) bytes += name + ": " + value + "\r\n";
-    bytes += "\r\n" + answer.body;
+    std::string bytes = fmt::format("HTTP/1.1 {} \r\nContent-Length: {}\r\n", answer.code, promisedLength);
+    for (const auto& [name, value] : answer.headers)
+        fmt::format_to(std::back_inserter(bytes), "{}: {}\r\n", name, value);
+    bytes += "\r\n";
+    bytes += answer.body;
     co_await asio::async_write(connection, asio::buffer(bytes), use_awaitable);
     if (answer.isCut) connection.close();
 }
@@ -66,6 +71,8 @@ public:
 
     void Cut() override { _stream.next_layer().close(); }
 
+    // The handler outlives the listener, whose io_context holds every frame.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
     awaitable<void> Serve(HttpRequest handshake, IWireHandler& handler) {
         WireAnswer answer = handler.OnHandshake(ToWire(handshake), weak_from_this());
         co_await Sleep(answer.delay);
@@ -97,6 +104,8 @@ private:
     std::deque<std::string> _outbox;
 };
 
+// The handler outlives the listener, whose io_context holds every frame.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 awaitable<void> Serve(tcp::socket connection, IWireHandler& handler) {
     connection.set_option(tcp::no_delay(true));
     beast::flat_buffer buffer;
@@ -115,6 +124,8 @@ awaitable<void> Serve(tcp::socket connection, IWireHandler& handler) {
     }
 }
 
+// The handler outlives the listener, whose io_context holds every frame.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 awaitable<void> Accept(tcp::acceptor acceptor, IWireHandler& handler) {
     while (true) {
         tcp::socket connection = co_await acceptor.async_accept(use_awaitable);

@@ -1,5 +1,6 @@
 #include "content/tables/constants_source.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "content/pipeline/content_error.h"
@@ -42,7 +43,7 @@ json ConstantsAsTable(const json& source, const std::string& file, CrossReferenc
     if (!source.is_object()) throw ContentError(file, "expected an object of names and their values");
     json constants = json::array();
     for (const auto& [name, value] : source.items()) {
-        const std::string where = file + ": " + name;
+        const std::string where = fmt::format("{}: {}", file, name);
         Blaming(where, [&] {
             const json variants = VariantsOf(value);
             if (HoldsAReward(name)) NoteTokens(variants, where, references);

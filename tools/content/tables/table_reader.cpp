@@ -91,7 +91,8 @@ json TableReader::ExpandField(const json& source, const Field& field, const std:
     if (field.is_map()) {
         json map = json::object();
         for (const auto& [key, value] : source.get_ref<const json::object_t&>()) {
-            map[key] = ExpandValue(value, *field.message_type()->map_value(), where + '.' + key);
+            map[key] =
+                ExpandValue(value, *field.message_type()->map_value(), fmt::format("{}.{}", where, key));
         }
         return map;
     }
@@ -118,7 +119,7 @@ json TableReader::ExpandValue(const json& source, const Field& field, const std:
         return Orvane::ToBase64(ExpandPayload(source, where).dump());
     }
     if (field.type() == Field::TYPE_STRING && source.is_string()) {
-        const std::string value = Resolve(source, where);
+        std::string value = Resolve(source, where);
         _references.NoteField(_file, field.containing_type()->name(), field.name(), {value, source, where});
         return value;
     }
