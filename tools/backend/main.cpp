@@ -50,7 +50,7 @@ int Run(int argc, char** argv) {
     const auto trace = server.OnAnswered.Subscribe([&](const Request& request, int code) {
         if (isVerbose) std::cerr << code << (request.isFrame ? " frame " : " http  ") << request.path << '\n';
     });
-    std::cout << server.Address() << std::endl;
+    std::cout << server.Address() << '\n' << std::flush;
     server.Run();
     return 0;
 }

@@ -26,8 +26,10 @@ Arguments::Arguments(std::string_view text) : _rest(Engine::Ascii::Trim(text)) {
 
 bool Arguments::IsPoint() const {
     Arguments ahead = *this;
-    const auto number = [&ahead] { return !ahead.IsEmpty() && ToNumber(ahead.Word()); };
-    return number() && number() && ahead.IsEmpty();
+    for (int coordinate = 0; coordinate < 2; ++coordinate) {
+        if (ahead.IsEmpty() || !ToNumber(ahead.Word())) return false;
+    }
+    return ahead.IsEmpty();
 }
 
 std::string Arguments::Word() {

@@ -159,6 +159,7 @@ void DrawPeacock(Sketch& sketch) {
 void DrawTreeOfLife(Sketch& sketch) {
     constexpr Color cBark = Color::Hex(0x7A4B35);
     constexpr int cBoughs = 7;
+    constexpr int cMiddleBough = cBoughs / 2;
     Dice& dice = sketch.dice;
     const Palette& palette = sketch.palette;
     const Vec2 heart{0, -85};
@@ -174,7 +175,7 @@ void DrawTreeOfLife(Sketch& sketch) {
 
     std::vector<std::function<Vec2(float)>> boughs;
     for (int bough = 0; bough < cBoughs; ++bough) {
-        const float turn = (bough - cBoughs / 2) * 0.092f + dice.Around(0.008f);
+        const float turn = (bough - cMiddleBough) * 0.092f + dice.Around(0.008f);
         const Vec2 fork{0, 70 + 150 * std::abs(turn) * 2};
         const Vec2 bend = Vec2(dice.Around(40) + turn * 200, fork.y - 190);
         const Vec2 tip = heart + Polar(turn, dice.Between(285, 305));
