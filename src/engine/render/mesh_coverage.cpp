@@ -39,8 +39,10 @@ void DrawRunsInView(std::span<const Rect> runBounds, std::size_t indexCount, con
     for (auto run = runBounds.begin(); run != runBounds.end();) {
         const auto first = std::find_if(run, runBounds.end(), isInView);
         run = std::find_if_not(first, runBounds.end(), isInView);
+        // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes a buffer offset as a pointer
+        const auto* start = reinterpret_cast<const void*>(indexOf(first) * sizeof(std::uint32_t));
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexOf(run) - indexOf(first)), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(indexOf(first) * sizeof(std::uint32_t)));
+                       start);
     }
 }
 
