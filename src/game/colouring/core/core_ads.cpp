@@ -5,8 +5,7 @@
 #include "data/profiles/profiles_manager_interface.h"
 #include "engine/tasks/waits.h"
 #include "frame/locator/di.h"
-#include "frame/scenes/scene_controller.h"
-#include "game/shared/ui_kit/ui_fullscreen_fade.h"
+#include "game/shared/ad_display/ad_blackout.h"
 #include "pdata/match_info.pb.h"
 
 namespace Tindra {
@@ -18,14 +17,6 @@ using namespace Orvane;
 constexpr const char* cBannerPlacement = "banner_core";
 constexpr const char* cResumePlacement = "inter_on_resume_core";
 constexpr Seconds cBannerDelay = 1s;
-
-bool MayShowOnResume(const IAdvertisementManager& ads) {
-    auto* profiles = DI::TryGet<IProfilesManager>();
-    const auto* scenes = DI::TryGet<ISceneController>();
-    return profiles && !(scenes && scenes->IsInTransition()) && !profiles->GetNoInterAds() &&
-           profiles->CanShowAds(cResumePlacement, true) && ads.IsInterstitialAdsReady().Value() &&
-           ads.IsGlobalInterstitialCooldownOver();
-}
 
 }  // namespace
 
@@ -48,15 +39,7 @@ void CoreAds::HideBanner() {
 }
 
 void CoreAds::ShowOnResumeInterstitial() {
-    const auto* ads = DI::TryGet<IAdvertisementManager>();
-    if (!ads || !MayShowOnResume(*ads)) return;
-
-    UIFullscreenFade::Instance()->ShowBlackout(_tasks.Guard([this] {
-        DI::Get<IAdvertisementManager>()->TryShowInterstitial(
-            cResumePlacement, AlwaysShowAd,
-            _tasks.Guard([](bool) { UIFullscreenFade::Instance()->RemoveBlackout(nullptr); }),
-            GameConfigsAccessor::Instance()->ConfigInterstitialAdsTypes(), false);
-    }));
+    ShowResumeInterstitial(cResumePlacement, false, _tasks);
 }
 
 void CoreAds::Clear() {

@@ -5,8 +5,7 @@
 #include "data/profiles/profiles_manager_interface.h"
 #include "engine/tasks/waits.h"
 #include "frame/locator/di.h"
-#include "frame/scenes/scene_controller.h"
-#include "game/shared/ui_kit/ui_fullscreen_fade.h"
+#include "game/shared/ad_display/ad_blackout.h"
 
 namespace Tindra {
 namespace {
@@ -36,18 +35,7 @@ void MetaAds::Setup() {
 }
 
 void MetaAds::ShowOnResumeInterstitial() {
-    auto* ads = DI::TryGet<IAdvertisementManager>();
-    auto* profiles = DI::TryGet<IProfilesManager>();
-    if (!ads || !profiles || DI::Get<ISceneController>()->IsInTransition()) return;
-    if (profiles->GetNoInterAds() || !profiles->CanShowAds(cResumePlacement, true)) return;
-    if (!ads->IsInterstitialAdsReady().Value() || !ads->IsGlobalInterstitialCooldownOver()) return;
-
-    const auto uncover = _tasks.Guard([](bool) { UIFullscreenFade::Instance()->RemoveBlackout(nullptr); });
-    const auto show = [ads, uncover] {
-        ads->TryShowInterstitial(cResumePlacement, AlwaysShowAd, uncover,
-                                 GameConfigsAccessor::Instance()->ConfigInterstitialAdsTypes(), false);
-    };
-    UIFullscreenFade::Instance()->ShowBlackout(show, true);
+    ShowResumeInterstitial(cResumePlacement, true, _tasks);
 }
 
 void MetaAds::HideBanner() {
