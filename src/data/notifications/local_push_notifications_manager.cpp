@@ -85,9 +85,8 @@ void LocalPushNotificationsManager::Initialize() {
                                                   .channelDescription = cChannel});
     Keep(_platform->NotificationReceived.Subscribe(
         std::bind_front(&LocalPushNotificationsManager::OnNotificationReceived, this)));
-    if (!_serializer)
-        _serializer =
-            std::make_unique<DefaultSerializer>(Platform::Get<Platform::Folders>().data / DefaultFilename);
+    _serializer =
+        std::make_unique<DefaultSerializer>(Platform::Get<Platform::Folders>().data / DefaultFilename);
     OnForegrounding();
 }
 

@@ -38,10 +38,6 @@ public:
     bool AutoBadging() const { return _autoBadging; }
     bool Initialized() const { return _platform.has_value(); }
     const std::vector<PendingNotification>& PendingNotifications() const { return _pending; }
-    // Before Initialize, in place of the default file.
-    void SetSerializer(std::unique_ptr<IPendingNotificationsSerializer> serializer) {
-        _serializer = std::move(serializer);
-    }
 
     void Initialize() override;
     GameNotification CreateNotification() const override;

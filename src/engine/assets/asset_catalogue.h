@@ -21,7 +21,6 @@ public:
     explicit AssetCatalogue(const std::filesystem::path& contentFolder);
 
     // In the catalogue's order.
-    const std::vector<AssetLocation>& Locations() const { return _locations; }
     std::vector<AssetLocation> WithLabel(const std::string& label) const;
 
     // The key's first location, or null.

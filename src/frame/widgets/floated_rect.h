@@ -21,7 +21,6 @@ public:
     explicit FloatedRect(Refs refs) : _refs(refs) {}
 
     Engine::Vec2 TargetAnchoredPosition() const { return _refs.targetRect.AnchoredPosition(); }
-    void SetTargetAnchoredPosition(Engine::Vec2 position) { _refs.targetRect.SetAnchoredPosition(position); }
     Engine::Vec2 TargetSize() const { return GetTransform().Size(); }
 
     float ImmersionBorderHeight() const { return _refs.immersionBorder.AnchoredPosition().y; }

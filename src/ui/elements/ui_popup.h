@@ -45,7 +45,6 @@ protected:
 
     // Throws for a popup that no manager made.
     IUIManager& GetUIManager() const { return *_uiManager; }
-    UIButton* GetCloseButton() const { return _settings.closeButton.Get(); }
 
 private:
     Engine::Task<> HideAfterDelayAsync(Engine::CancellationToken token);

@@ -7,10 +7,6 @@ namespace Orvane {
 
 using namespace Engine;
 
-Canvas& UIRoot::GetCanvas() const {
-    return GetObject().Get<Canvas>();
-}
-
 Vec2 UIRoot::Resolution() const {
     return GetObject().Get<CanvasScaler>().ReferenceResolution();
 }

@@ -7,10 +7,6 @@
 #include "engine/scope/resolver.h"
 #include "ui/animations/ui_animation.h"
 
-namespace Engine {
-class Canvas;
-}
-
 namespace Orvane {
 
 // On an element's object: the sort order that it gets when its caller names none.
@@ -31,7 +27,6 @@ public:
 
     explicit UIRoot(Refs refs) : _refs(refs) {}
 
-    Engine::Canvas& GetCanvas() const;
     // The size that the UI is designed for.
     Engine::Vec2 Resolution() const;
 

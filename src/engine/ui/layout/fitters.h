@@ -26,7 +26,6 @@ public:
     // The ratio is width over height.
     explicit AspectFitter(float ratio = 1, AspectMode mode = AspectMode::WidthControlsHeight);
 
-    float AspectRatio() const { return _ratio; }
     void SetAspectRatio(float ratio);
 
     float PreferredWidth() override;

@@ -12,9 +12,6 @@ public:
 
     int PopupId() const { return _popupId; }
     const std::string& PopupName() const { return _popupName; }
-    // For a popup whose identity depends on its request: set them ahead of `ViewBase::Show`.
-    void SetPopupId(int id) { _popupId = id; }
-    void SetPopupName(std::string name) { _popupName = std::move(name); }
 
     void LogOnShow() override;
     // A popup without a name reports no buttons.
