@@ -82,7 +82,8 @@ private:
         while ((roll -= habit->weight) >= 0) ++habit;
         // Controls lead out of a picture or a level long before its end, so there are spells without them.
         if (OneIn(cSpellOdds)) _spellLeft = _random.Range(10, 80);
-        const bool isAbsorbed = _spellLeft > 0 && --_spellLeft > 0 && habit->choose == &Ape::TapControl;
+        if (_spellLeft > 0) --_spellLeft;
+        const bool isAbsorbed = _spellLeft > 0 && habit->choose == &Ape::TapControl;
         Input(isAbsorbed ? TapGoal() : (this->*habit->choose)());
 
         if (OneIn(25)) Do(fmt::format("frames {}", Pick<double>({0.017, 0.05, 0.1, 0.1, 0.2, 0.33})));
