@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/profiles/profiles_manager_interface.h"
 #include "engine/tasks/waits.h"
 #include "frame/locator/di.h"
 #include "frame/scenes/scene_controller.h"
@@ -41,17 +42,20 @@ Engine::Task<bool> WaitToHandOverAsync(Engine::CancellationToken token) {
     co_return !Orvane::DI::Get<Orvane::ISceneController>()->IsInTransition();
 }
 
+// The goal is stored as paid next, so each reward is stored first: its window only shows it, and no quit,
+// kill or restart over it or before it loses it.
 void HandOver(const InventoryItemPtr& reward) {
     if (const auto picture = std::dynamic_pointer_cast<ItemMatch>(reward)) {
+        PlayerInventory& inventory = *PlayerInventory::Instance();
+        inventory.PutItem(picture, true, "hog_meta", {}, 0, false);
+        if (auto* profiles = Orvane::DI::TryGet<Orvane::IProfilesManager>())
+            inventory.Start(profiles->SaveAsync({}));
         ViewManager::Instance()->QueueView(
             {.viewName = ViewData::CollectSpecialMatch,
-             .value =
-                 CollectSpecialMatchData{.Matches = {picture}, .ApplyReward = true, .IsCritterHunt = true}});
+             .value = CollectSpecialMatchData{.Matches = {picture}, .IsCritterHunt = true}});
     } else if (reward) {
         CritterHuntLevelsRewardData data;
         *data.BaseReward.add_tokens() = reward->TokenRewardEntry();
-        // The goal is stored as paid next, so the reward is stored first: the window only shows it, and no
-        // quit, kill or restart over it or before it loses it.
         PlayerInventory::Instance()->HandleReward("chest_common_reward", data.BaseReward, true);
         ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = std::move(data)});
     }

@@ -44,8 +44,6 @@ struct CritterHuntLevelsRewardData {
 
 struct CollectSpecialMatchData {
     std::vector<ItemMatchPtr> Matches;
-    // The popup gives each picture as it shows it; otherwise that is the caller's business.
-    bool ApplyReward = false;
     bool IsCritterHunt = false;
 };
 

@@ -8,7 +8,6 @@
 #include "game/catalogue/matches_provider.h"
 #include "game/shared/cells/ui_match.h"
 #include "game/shared/inventory/app_data_provider_interface.h"
-#include "game/shared/inventory/player_inventory.h"
 #include "game/shared/ui_kit/boom_confetti.h"
 #include "ui/elements/ui_button.h"
 
@@ -52,7 +51,6 @@ Task<> UICollectSpecialMatch::ShowRewards() {
 
 Task<> UICollectSpecialMatch::ShowMatchReward(ItemMatchPtr item) {
     LinkPicture(item->Name());
-    if (_matchData.ApplyReward) Grant(item);
 
     PlayReset();
     co_await Delay(cBeforeShow);
@@ -69,12 +67,6 @@ void UICollectSpecialMatch::LinkPicture(const std::string& matchTypeID) {
     Transform& cell = _refs.matchToCollect.GetTransform();
     const Vec2 fit = _refs.prize.GetTransform().Size() / cell.Size();
     cell.SetScale(std::min(fit.x, fit.y));
-}
-
-void UICollectSpecialMatch::Grant(const ItemMatchPtr& item) const {
-    const bool isCritterHunt = _matchData.IsCritterHunt;
-    PlayerInventory::Instance()->PutItem(item, true, isCritterHunt ? "hog_meta" : "cascade_event", {}, 0,
-                                         !isCritterHunt);
 }
 
 void UICollectSpecialMatch::PlayReset() {

@@ -1,4 +1,4 @@
-// Presents won pictures one after another, each until the player collects it.
+// Presents won pictures one after another, each until the player collects it. The caller has granted them.
 #pragma once
 
 #include "engine/tween/sequence.h"
@@ -38,7 +38,6 @@ private:
     Engine::Task<> ShowRewards();
     Engine::Task<> ShowMatchReward(ItemMatchPtr item);
     void LinkPicture(const std::string& matchTypeID);
-    void Grant(const ItemMatchPtr& item) const;
 
     void PlayReset();
     void PlayShow();

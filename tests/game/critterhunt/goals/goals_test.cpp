@@ -1,4 +1,5 @@
 #include "game/critterhunt/goals/goals_fixture.h"
+#include "pdata/bonus_matches.pb.h"
 
 namespace Tindra {
 namespace {
@@ -82,6 +83,28 @@ TEST_F(HogGoals, OfferTheFirstPictureNotYetWonAndThenAConsumable) {
     }
     Launch();
     EXPECT_TRUE(std::dynamic_pointer_cast<ItemConsumable>(Daily().HogDailyModel()->CurrentReward));
+}
+
+// The task is stored as paid as its popup is queued, so a kill before the popup shows must not lose the
+// picture.
+TEST_F(HogGoals, StoreThePictureOfTheDayBeforeItsPopupShows) {
+    Save("HogDailyProgress", R"({"DayIndex":1,"FinishTimestamp":1936821600,"CurrentItemsCount":20})");
+    Launch();
+    const std::string picture = Daily().HogDailyModel()->CurrentReward->Name();
+    const auto copies = [&] {
+        return std::ranges::count_if(Profiles().GetBonusMatches(),
+                                     [&](const auto& entry) { return entry.matchtypeid() == picture; });
+    };
+    Daily().TryCollectOldReward();
+    LoadPlayerData();  // all that a new process would know
+    EXPECT_EQ(copies(), 1);
+
+    const auto shown = [&] { return IsShown(ViewData::CollectSpecialMatch); };
+    ASSERT_TRUE(StepUntil(shown, 3s));
+    Advance(1.5s);
+    Tap("View - Collect Special Match/Collect");
+    EXPECT_TRUE(StepUntil([&] { return !shown(); }, 3s));
+    EXPECT_EQ(copies(), 1);
 }
 
 TEST_F(HogGoals, FinishADayWithoutReward) {

@@ -204,15 +204,17 @@ TEST_F(RewardsWindowTest, APictureChestOpensUnaskedOnlyOnTheFirstLaunch) {
     EXPECT_FALSE(IsShown(ViewData::CollectSpecialMatch));
 }
 
-TEST_F(RewardsWindowTest, ThePicturePopupCanGrantEachPictureAsItShowsIt) {
+// Its caller has paid: a popup that gave the pictures again would pay twice.
+TEST_F(RewardsWindowTest, ThePicturePopupShowsEachPictureInTurnAndGrantsNone) {
     OpenScene();
     const auto pictures =
         ItemsOfKind<ItemMatch>(BuildInventoryItems(RewardOf("match_bonus-01,1,match_bonus-02,1")));
+    const std::size_t owned = OwnedPictures();
     ViewManager::Instance()->QueueView(
-        {.viewName = ViewData::CollectSpecialMatch, .value = CollectSpecialMatchData{pictures, true, true}});
+        {.viewName = ViewData::CollectSpecialMatch, .value = CollectSpecialMatchData{pictures, true}});
     for (std::size_t shown = 1; shown <= pictures.size(); ++shown) {
         Advance(1.5s);
-        EXPECT_EQ(OwnedPictures(), shown);
+        EXPECT_EQ(OwnedPictures(), owned);
         ASSERT_TRUE(
             StepUntil([&] { return Named("Prize").FindInChildren<UIMatch>()->PreviewTexture() != nullptr; }));
         Advance(1s);
