@@ -13,8 +13,11 @@
 #include "frame/signals/reload_meta_signal.h"
 #include "game/catalogue/matches_provider.h"
 #include "game/colouring/core/core_controller.h"
+#include "game/colouring/easel/easel_controller.h"
 #include "game/shared/inventory/app_data_provider_interface.h"
 #include "game/shared/main_screen/meta_controller_interface.h"
+#include "game/shared/rewards/reward_requests.h"
+#include "game/shared/views/view_manager.h"
 #include "support/built_content.h"
 #include "support/data/online_fixture.h"
 #include "support/data/player_data.h"
@@ -127,6 +130,22 @@ TEST_P(RestartTest, APicturesRestartGivesWayToOneOfTheWholeGame) {
     StepFrames();
     CoreController::ReloadCore();
     AwaitScene(cSceneMeta);
+}
+
+// The first picture's reward, queued behind another popup, is paid as the game goes down for the restart.
+TEST_P(RestartTest, PaysAPicturesRewardThatIsStillQueued) {
+    OpenPicture();
+    AwaitScene(cSceneCore);
+    const std::uint32_t hints = Hints();
+    ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = SimpleRewardData{}});
+    EaselController& easel = CoreController::Instance()->Easel();
+    for (const FragmentData& fragment : easel.Fragments())
+        if (!fragment.IsPainted) easel.Paint(fragment, {0, 0}, false, true);
+    Advance(6s);
+    Restart();
+    AwaitScene(cSceneMeta);
+    EXPECT_GT(Hints(), hints);
+    EXPECT_TRUE(DI::Get<IProfilesManager>()->IsTutorialRewardGotten());
 }
 
 INSTANTIATE_TEST_SUITE_P(, RestartTest, testing::Bool(),

@@ -41,6 +41,20 @@ struct CompletionTest : VisitFixture {
         return Hints() + Wands() - before;
     }
 
+    // Which reward is whose, and its mark that it was paid: a mystery picture stops being one once it has
+    // progress, so nothing would offer its reward again.
+    static std::vector<std::pair<const char*, std::function<bool()>>> RewardedPictures() {
+        return {
+            {"plain", [] { return Profiles().IsTutorialRewardGotten(); }},
+            {"daily-3",
+             [] {
+                 const auto today = static_cast<int>(TimeData::ServerUnixTimeNowDays());
+                 return AppStorage::Get(PlayerPrefsKeys::KeyDailyMatchWinDate, 0) == today;
+             }},
+            {"mystery", [] { return !Profiles().GetMatchProgress(PictureId("mystery"))->reward().empty(); }},
+        };
+    }
+
     // For each of the three squares, whether its colour shows.
     static std::string Coloured() {
         const Bitmap screen = Renderer::Current().Screenshot();
@@ -71,17 +85,48 @@ TEST_F(CompletionTest, OnlyAFirstADailyAndAMysteryPictureAreRewarded) {
     EXPECT_EQ(RewardFor("daily-3"), 0);
 }
 
+TEST_F(CompletionTest, AQuitOverTheRewardsWindowPaysItOnceWithItsMark) {
+    for (const auto& [name, isMarked] : RewardedPictures()) {
+        SCOPED_TRACE(name);
+        Visit(name);
+        const int before = Hints() + Wands();
+        Paint(Easel().TotalFragments());
+        Advance(6s);
+        ASSERT_TRUE(Shown("Collect"));
+        Runtime::Current().OnQuit.Raise();
+        LoadPlayerData();  // all that the next launch knows
+        const int paid = Hints() + Wands();
+        EXPECT_GT(paid, before);
+        EXPECT_TRUE(isMarked());
+        TapShown("Collect");
+        Advance(2s);
+        EXPECT_EQ(Hints() + Wands(), paid);
+        Leave();
+    }
+}
+
+TEST_F(CompletionTest, LeavingTheSceneWhileTheRewardIsQueuedPaysItOnceWithItsMark) {
+    for (const auto& [name, isMarked] : RewardedPictures()) {
+        SCOPED_TRACE(name);
+        Visit(name);
+        Tindra::ViewManager::Instance()->QueueView(
+            {.viewName = Tindra::ViewData::Rewards, .value = Tindra::SimpleRewardData{}});
+        const int before = Hints() + Wands();
+        Paint(Easel().TotalFragments());
+        Advance(6s);
+        Leave();
+        LoadPlayerData();  // all that the next launch knows
+        const int paid = Hints() + Wands();
+        EXPECT_GT(paid, before);
+        EXPECT_TRUE(isMarked());
+        EXPECT_EQ(RewardFor(name), 0);
+        EXPECT_EQ(Hints() + Wands(), paid);
+        Leave();
+    }
+}
+
 TEST_F(CompletionTest, AQuitPaysTheRewardsThatWaitBehindAnotherPopupWithTheirMarks) {
-    const std::pair<const char*, std::function<bool()>> pictures[] = {
-        {"plain", [] { return Profiles().IsTutorialRewardGotten(); }},
-        {"daily-3",
-         [] {
-             const auto today = static_cast<int>(TimeData::ServerUnixTimeNowDays());
-             return AppStorage::Get(PlayerPrefsKeys::KeyDailyMatchWinDate, 0) == today;
-         }},
-        {"mystery", [] { return !Profiles().GetMatchProgress(PictureId("mystery"))->reward().empty(); }},
-    };
-    for (const auto& [name, isMarked] : pictures) {
+    for (const auto& [name, isMarked] : RewardedPictures()) {
         SCOPED_TRACE(name);
         Visit(name);
         Tindra::ViewManager::Instance()->QueueView(
@@ -92,8 +137,14 @@ TEST_F(CompletionTest, AQuitPaysTheRewardsThatWaitBehindAnotherPopupWithTheirMar
         ASSERT_TRUE(Shown("Collect"));
         Runtime::Current().OnQuit.Raise();
         LoadPlayerData();  // all that the next launch knows
-        EXPECT_GT(Hints() + Wands(), before);
+        const int paid = Hints() + Wands();
+        EXPECT_GT(paid, before);
         EXPECT_TRUE(isMarked());
+        TapShown("Collect");
+        Advance(3s);
+        if (Shown("Collect")) TapShown("Collect");
+        Advance(2s);
+        EXPECT_EQ(Hints() + Wands(), paid);
         Leave();
     }
 }

@@ -40,6 +40,8 @@ public:
     explicit UICongratulationsWindow(const Refs& refs);
 
     void Show(const ViewData& data) override;
+    // What the window shows now. Its owner can pay it if the player never settles it.
+    const std::shared_ptr<RewardOffer>& Offer() const { return _offer; }
 
     void HandleRewardDirectlyClick();
     void HandleRewardDoubleClick();

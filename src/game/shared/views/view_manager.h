@@ -27,6 +27,9 @@ public:
     // False when no screen was open.
     bool CloseAllStackedViews() { return _viewStackController.CloseAll(); }
 
+    // Null before the view was first shown.
+    ViewBase* FindView(const std::string& name) const { return _factory.Find(name); }
+
     // Before the scene is left. From then on it shows nothing and calls nobody.
     void Clear();
 
