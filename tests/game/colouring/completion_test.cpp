@@ -149,6 +149,23 @@ TEST_F(CompletionTest, AQuitPaysTheRewardsThatWaitBehindAnotherPopupWithTheirMar
     }
 }
 
+TEST_F(CompletionTest, TheBackKeyWaitsForTheRewardAndThenLeaves) {
+    Visit();
+    const int before = Hints() + Wands();
+    Paint(Easel().TotalFragments());
+    // Pressed all through the framing, before the first picture's reward is offered.
+    for (int press = 0; press < 30 && !Shown("Collect"); ++press) {
+        PressBack();
+        Advance(0.1s);
+        ASSERT_FALSE(scenes.IsInTransition()) << "left after " << press << " presses";
+    }
+    TapShown("Collect");
+    ASSERT_TRUE(Appears("Save", 2s));
+    PressBack();
+    ASSERT_TRUE(ReachesMainScene());
+    EXPECT_GT(Hints() + Wands(), before);
+}
+
 TEST_F(CompletionTest, TheRewardsStarsLandOnCountersThatShow) {
     const auto shownHints = [] { return Shown("Reward counters")->FindInChildren<Text>()->GetText(); };
     Visit();

@@ -67,6 +67,7 @@ void UIMatchCompletionController::OnWin(EaselController& easel) {
     }
     _refs.coloration.InitializeWith(easel, std::move(skipImage));
     _refs.durationText.SetText(GetSpentTimeText(*_matchProgress));
+    _isRewardPending = true;
     Start(WinSequenceAsync(isFilled));
 }
 
@@ -117,6 +118,7 @@ Task<> UIMatchCompletionController::RewardAndShowButtonsAsync() {
             [&](const std::string& viewName) { isRewardViewOpen &= viewName != ViewData::Rewards; });
         co_await WaitUntil([&isRewardViewOpen] { return !isRewardViewOpen; });
     }
+    _isRewardPending = false;
     ShowActionButtons(true);
 }
 

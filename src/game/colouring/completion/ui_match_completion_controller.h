@@ -56,6 +56,9 @@ public:
     void OnActionButtonRestart();
     // Skips the replay, unless that has only just begun.
     void OnClickOverlayHandle();
+    // From the win until the buttons show, after the rewards window if there is one: leaving before would
+    // lose the reward.
+    bool IsRewardPending() const { return _isRewardPending; }
 
 private:
     void OnLateUpdate() override;
@@ -76,6 +79,7 @@ private:
     // From the win on.
     std::optional<CompletedMatchActions> _completedMatchActions;
     bool _isFramed = false;
+    bool _isRewardPending = false;
     Engine::Task<> _replay;
     Engine::Seconds _replayStartTime{};
 };

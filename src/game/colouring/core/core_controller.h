@@ -70,6 +70,8 @@ public:
     const MatchStartInfo& Origin() const { return _origin; }
     bool IsGameplayReady() const { return _isGameplayReady; }
     bool IsWinState() const { return _isWinState; }
+    // Leaving now would lose the reward of the win.
+    bool IsWinRewardPending() const;
     // For analytics. Both need the progress.
     Orvane::OrvaneAnalytics::LevelInfo DescribeLevel() const;
     std::int64_t VisitSeconds() const;

@@ -59,7 +59,7 @@ void CoreNavigation::OnCreate() {
 
 void CoreNavigation::HandleBackButton() {
     const auto* scenes = DI::TryGet<ISceneController>();
-    if (_isLeaving || (scenes && scenes->IsInTransition())) return;
+    if (_isLeaving || _coreController.IsWinRewardPending() || (scenes && scenes->IsInTransition())) return;
     AnalyticsManager::LeaveBreadcrumb("click_back_button");
     SendUserActivity(BAUserActivityAction::action_back_button);
 

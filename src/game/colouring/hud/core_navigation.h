@@ -23,7 +23,8 @@ public:
     // Ends at once unless this is the configured moment.
     static Engine::Task<> ShowMatchStopAdAsync(StopAdMoment moment, Orvane::MatchProgressPtr progress);
 
-    // Asks first, if the picture is begun but not finished.
+    // Asks first, if the picture is begun but not finished. Does nothing from the win until the win screen's
+    // buttons show, so that no reward is lost.
     void HandleBackButton();
     void FullfitGoToMeta();
 

@@ -110,6 +110,10 @@ const MatchProgressPtr& CoreController::MatchProgress() const {
     return _refs.easel.MatchProgress();
 }
 
+bool CoreController::IsWinRewardPending() const {
+    return _refs.matchCompletionController.IsRewardPending();
+}
+
 OrvaneAnalytics::LevelInfo CoreController::DescribeLevel() const {
     const MSPData::MatchProgress& progress = *MatchProgress();
     const double painted = progress.coloredregions_size();
