@@ -55,6 +55,20 @@ struct CompletionTest : VisitFixture {
         };
     }
 
+    // A window that holds the rewards window back in the queue.
+    static void QueueAnotherPopup() {
+        ViewManager::Instance()->QueueView({.viewName = ViewData::Rewards, .value = SimpleRewardData{}});
+    }
+
+    // What the hints and wands hold after a reload of the player data, all that the next launch knows.
+    int PaidAtTheNextLaunch(int before, const std::function<bool()>& isMarked) {
+        LoadPlayerData();
+        const int paid = Hints() + Wands();
+        EXPECT_GT(paid, before);
+        EXPECT_TRUE(isMarked());
+        return paid;
+    }
+
     // For each of the three squares, whether its colour shows.
     static std::string Coloured() {
         const Bitmap screen = Renderer::Current().Screenshot();
@@ -94,10 +108,7 @@ TEST_F(CompletionTest, AQuitOverTheRewardsWindowPaysItOnceWithItsMark) {
         Advance(6s);
         ASSERT_TRUE(Shown("Collect"));
         Runtime::Current().OnQuit.Raise();
-        LoadPlayerData();  // all that the next launch knows
-        const int paid = Hints() + Wands();
-        EXPECT_GT(paid, before);
-        EXPECT_TRUE(isMarked());
+        const int paid = PaidAtTheNextLaunch(before, isMarked);
         TapShown("Collect");
         Advance(2s);
         EXPECT_EQ(Hints() + Wands(), paid);
@@ -109,16 +120,12 @@ TEST_F(CompletionTest, LeavingTheSceneWhileTheRewardIsQueuedPaysItOnceWithItsMar
     for (const auto& [name, isMarked] : RewardedPictures()) {
         SCOPED_TRACE(name);
         Visit(name);
-        Tindra::ViewManager::Instance()->QueueView(
-            {.viewName = Tindra::ViewData::Rewards, .value = Tindra::SimpleRewardData{}});
+        QueueAnotherPopup();
         const int before = Hints() + Wands();
         Paint(Easel().TotalFragments());
         Advance(6s);
         Leave();
-        LoadPlayerData();  // all that the next launch knows
-        const int paid = Hints() + Wands();
-        EXPECT_GT(paid, before);
-        EXPECT_TRUE(isMarked());
+        const int paid = PaidAtTheNextLaunch(before, isMarked);
         EXPECT_EQ(RewardFor(name), 0);
         EXPECT_EQ(Hints() + Wands(), paid);
         Leave();
@@ -129,17 +136,13 @@ TEST_F(CompletionTest, AQuitPaysTheRewardsThatWaitBehindAnotherPopupWithTheirMar
     for (const auto& [name, isMarked] : RewardedPictures()) {
         SCOPED_TRACE(name);
         Visit(name);
-        Tindra::ViewManager::Instance()->QueueView(
-            {.viewName = Tindra::ViewData::Rewards, .value = Tindra::SimpleRewardData{}});
+        QueueAnotherPopup();
         const int before = Hints() + Wands();
         Paint(Easel().TotalFragments());
         Advance(6s);
         ASSERT_TRUE(Shown("Collect"));
         Runtime::Current().OnQuit.Raise();
-        LoadPlayerData();  // all that the next launch knows
-        const int paid = Hints() + Wands();
-        EXPECT_GT(paid, before);
-        EXPECT_TRUE(isMarked());
+        const int paid = PaidAtTheNextLaunch(before, isMarked);
         TapShown("Collect");
         Advance(3s);
         if (Shown("Collect")) TapShown("Collect");
