@@ -19,6 +19,16 @@ HttpResponse Serve(const std::optional<std::filesystem::path>& file) {
 
 }  // namespace
 
+std::optional<std::filesystem::path> FileOfAddress(std::string_view prefix,
+                                                   const std::filesystem::path& folder,
+                                                   std::string_view url) {
+    if (!url.starts_with(prefix)) return std::nullopt;
+    // Decoded before it is checked, so that an escaped ".." is seen for what it is.
+    auto path = PercentDecode(url.substr(0, url.find_first_of("?#")).substr(prefix.size()));
+    path.erase(0, path.find_first_not_of('/'));
+    return PathInside(folder, path);
+}
+
 FolderHttpClient::FolderHttpClient(std::string prefix, std::filesystem::path folder, IHttpClient& others)
     : _prefix(std::move(prefix)), _folder(std::move(folder)), _others(others) {}
 
@@ -27,10 +37,8 @@ void FolderHttpClient::Start(HttpRequest request, HttpReply reply) {
     if (request.method != HttpMethod::Get) {
         return reply.Deliver({.status = 405, .statusMessage = "Method Not Allowed"});
     }
-    // Decoded before it is checked, so that an escaped ".." is seen for what it is.
-    auto path = PercentDecode(request.url.substr(0, request.url.find_first_of("?#")).substr(_prefix.size()));
-    path.erase(0, path.find_first_not_of('/'));
-    _reads.Start(RunInBackground([file = PathInside(_folder, path), reply] { reply.Deliver(Serve(file)); }));
+    _reads.Start(RunInBackground(
+        [file = FileOfAddress(_prefix, _folder, request.url), reply] { reply.Deliver(Serve(file)); }));
 }
 
 }  // namespace Engine

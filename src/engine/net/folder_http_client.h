@@ -2,11 +2,18 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "engine/net/http_client.h"
 #include "engine/tasks/task_scope.h"
 
 namespace Engine {
+
+// The file of `folder` that an address below `prefix` names, as the client below serves it. None for another
+// address, or for one that would leave the folder.
+std::optional<std::filesystem::path> FileOfAddress(std::string_view prefix,
+                                                   const std::filesystem::path& folder, std::string_view url);
 
 class FolderHttpClient final : public IHttpClient {
 public:

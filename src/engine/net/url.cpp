@@ -5,6 +5,7 @@
 
 #include <arpa/inet.h>
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace Engine {
 namespace {
@@ -60,6 +61,19 @@ std::string PercentDecode(std::string_view text) {
     const CurlText plain(curl_easy_unescape(nullptr, text.data(), static_cast<int>(text.size()), &size),
                          curl_free);
     return {plain.get(), static_cast<size_t>(size)};
+}
+
+std::string FileUrl(std::string_view absolutePath) {
+    constexpr std::string_view cKept = "-._~/";
+    std::string url = "file://";
+    for (const unsigned char byte : absolutePath) {
+        if (std::isalnum(byte) || cKept.find(static_cast<char>(byte)) != std::string_view::npos) {
+            url += static_cast<char>(byte);
+        } else {
+            url += fmt::format("%{0:02X}", byte);
+        }
+    }
+    return url;
 }
 
 }  // namespace Engine

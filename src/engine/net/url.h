@@ -26,4 +26,7 @@ std::string SchemeOf(std::string_view text);
 // Undoes the %XX escapes.
 std::string PercentDecode(std::string_view text);
 
+// The file: address of an absolute path, with every byte that an address may not hold as it is escaped.
+std::string FileUrl(std::string_view absolutePath);
+
 }  // namespace Engine

@@ -12,6 +12,14 @@ TEST(Url, ComesApart) {
     EXPECT_FALSE(ParseUrl("host/path"));
 }
 
+// A browser would read "#", "?" or "%" in a folder's name as the end of the path or as an escape.
+TEST(Url, NamesAnyFileWithoutAmbiguity) {
+    const std::string path = "/opt/Tin dra #2/100%?/Größe.html";
+    const std::string url = FileUrl(path);
+    EXPECT_EQ(url, "file:///opt/Tin%20dra%20%232/100%25%3F/Gr%C3%B6%C3%9Fe.html");
+    EXPECT_EQ(PercentDecode(url.substr(std::string_view("file://").size())), path);
+}
+
 TEST(Url, LoopbackIsNotFooledByLookAlikes) {
     for (const char* url : {"http://localhost:8080", "https://127.1.2.3/", "http://[::1]"}) {
         EXPECT_TRUE(IsLoopback(url)) << url;
