@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
+#include <string_view>
 
 #include "platform/adapters.h"
 
@@ -13,5 +15,9 @@ struct Folders {
     std::filesystem::path cache;    // temporary: the system may empty it
     std::filesystem::path content;  // shipped with the game, read-only
 };
+
+// The file of the content that a `builtin://content/` address names, whether it exists or not. None for any
+// other address, and for one that would leave the content.
+std::optional<std::filesystem::path> ShippedFile(std::string_view url);
 
 }  // namespace Platform

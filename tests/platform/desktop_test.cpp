@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "engine/net/url.h"
 #include "engine/storage/files.h"
 #include "platform/desktop/desktop_adapters.h"
 #include "platform/desktop/desktop_device.h"
@@ -8,6 +9,7 @@
 #include "platform/desktop/desktop_opener.h"
 #include "platform/desktop/encrypted_file_storage.h"
 #include "platform/desktop/system_clock.h"
+#include "platform/folders.h"
 #include "platform/network.h"
 #include "platform/reachability.h"
 #include "support/frames.h"
@@ -93,19 +95,46 @@ TEST_F(DesktopTest, ProtectedStorageIsPrivateEncryptedAndTamperProof) {
     EXPECT_TRUE(log.Contains("cannot be decrypted"));
 }
 
-TEST_F(DesktopTest, OpenerPassesOneUntouchedArgument) {
-    const auto program =
-        folder.Write("open", "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.part\"; mv \"$0.part\" \"$0.got\"");
-    fs::permissions(program, fs::perms::owner_all);
-    DesktopOpener opener(program);
+// A program that writes down its arguments, for the opener to start.
+class OpenerTest : public DesktopTest {
+protected:
+    OpenerTest() {
+        fs::permissions(
+            folder.Write("open", "#!/bin/sh\nprintf '%s|' \"$@\" >\"$0.part\"; mv \"$0.part\" \"$0.got\""),
+            fs::perms::owner_all);
+    }
+
+    std::optional<std::string> Arguments() {
+        for (int i = 0; i < 1000 && !fs::exists(folder / "open.got"); ++i) std::this_thread::sleep_for(10ms);
+        return ReadFile(folder / "open.got");
+    }
+
+    DesktopOpener opener{folder / "open"};
+};
+
+TEST_F(OpenerTest, PassesOneUntouchedArgument) {
     for (const char* refused : {"", "--help", "/etc/passwd", "FILE:///etc/passwd"})
         EXPECT_FALSE(opener.OpenUrl(refused));
     EXPECT_FALSE(opener.OpenFile(folder / "missing"));
     EXPECT_FALSE(DesktopOpener("no-such-opener").OpenUrl("https://example.org"));
 
     EXPECT_TRUE(opener.OpenUrl("https://example.org/$(id); a"));
-    for (int i = 0; i < 1000 && !fs::exists(folder / "open.got"); ++i) std::this_thread::sleep_for(10ms);
-    EXPECT_EQ(ReadFile(folder / "open.got"), "https://example.org/$(id); a|");
+    EXPECT_EQ(Arguments(), "https://example.org/$(id); a|");
+}
+
+TEST_F(OpenerTest, OpensAShippedFileByItsAddressAndNothingBesideIt) {
+    Adapters adapters;
+    adapters.Install<Folders>(Folders{.content = folder / "Tindra #1/content"});
+    folder.Write("Tindra #1/content/legal/de/terms.html", "<html lang=\"de\">");
+    folder.Write("Tindra #1/secret.html", "");
+    for (const char* refused : {"builtin://content/legal/de/missing.html", "builtin://content/legal/de",
+                                "builtin://content/../secret.html", "builtin://content/%2e%2e/secret.html"})
+        EXPECT_FALSE(opener.OpenUrl(refused)) << refused;
+
+    EXPECT_TRUE(opener.OpenUrl("builtin://content/legal/de/terms.html"));
+    EXPECT_EQ(Arguments(),
+              Engine::FileUrl((folder / "Tindra #1/content/legal/de/terms.html").string()) + "|");
+    EXPECT_THAT(*Arguments(), testing::StartsWith("file:///"));
 }
 
 TEST_F(DesktopTest, AdaptersServeTheBuiltInContent) {

@@ -11,6 +11,8 @@
 
 #include "engine/log/logger.h"
 #include "engine/net/url.h"
+#include "platform/folders.h"
+#include "platform/network.h"
 
 namespace Platform {
 namespace {
@@ -30,6 +32,14 @@ void ReapLater(pid_t child, std::string argument) {
 }  // namespace
 
 bool DesktopOpener::OpenUrl(const std::string& url) {
+    if (url.starts_with(cBuiltInContentUrl)) {
+        const auto file = ShippedFile(url);
+        if (std::error_code error; !file || !std::filesystem::is_regular_file(*file, error)) {
+            cLog.Warn("The game ships no such file: {0}", url);
+            return false;
+        }
+        return Launch(Engine::FileUrl(file->string()));
+    }
     const auto scheme = Engine::SchemeOf(url);
     if (scheme.empty() || scheme == "file") {
         cLog.Warn("Not a link that may be opened: {0}", url);

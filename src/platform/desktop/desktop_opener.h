@@ -9,7 +9,8 @@ class DesktopOpener final : public IOpener {
 public:
     explicit DesktopOpener(std::string program = "xdg-open") : _program(std::move(program)) {}
 
-    // Refuses what is not a link, and links to local files: a link may come from a server.
+    // Refuses what is not a link, and links to local files: a link may come from a server. A link to the
+    // shipped content opens the file that it names.
     bool OpenUrl(const std::string& url) override;
     bool OpenFile(const std::filesystem::path& file) override;
 
