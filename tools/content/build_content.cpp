@@ -9,6 +9,7 @@
 #include "content/pipeline/source_files.h"
 #include "content/sounds/sound_outputs.h"
 #include "content/tables/game_tables.h"
+#include "content/texts/documents.h"
 #include "content/texts/translations.h"
 #include "frame/storage/hidden_helpers.h"
 
@@ -48,6 +49,7 @@ void BuildContent(const BuildFolders& folders, std::ostream& progress, float sha
     // Everything is checked before the first picture is cut, so that a slip costs no waiting.
     const PictureLibrary library(folders.pictures);
     const Translations translations(folders.sources / "texts");
+    const Documents documents(folders.sources / "legal", translations.Languages());
     const GameTables tables(folders.sources / "tables", library, translations);
     const std::vector<LevelRecipe> levels = ReadLevelRecipes(folders.sources / "levels");
     tables.CheckHiddenPets(levels);
@@ -61,6 +63,7 @@ void BuildContent(const BuildFolders& folders, std::ostream& progress, float sha
     WriteSounds(folders.sources / "sounds", cache, output);
     tables.Write(pictures, output);
     translations.Write(output);
+    documents.Write(output);
     CopyReadyMadeFiles(folders.sources, output);
     output.Finish();
 }

@@ -145,13 +145,14 @@ TEST(BuiltContent, HasTheShorthandsSpeltOut) {
     EXPECT_TRUE(json::parse(values["hog_input_config"]).is_object());
 }
 
-// The game's tables and English texts around a single picture and a single level.
+// The game's tables, English texts and documents around a single picture and a single level.
 class ContentBuild : public testing::Test {
 protected:
     ContentBuild() {
-        for (const char* folder : {"tables", "texts/en", "levels/props"}) {
+        for (const char* folder : {"tables", "texts/en", "levels/props", "legal"}) {
             fs::create_directories(_root / folder);
-            fs::copy(Testing::ProjectFolder() / "content" / folder, _root / folder);
+            fs::copy(Testing::ProjectFolder() / "content" / folder, _root / folder,
+                     fs::copy_options::recursive);
         }
         _root.Write("pictures/few.json", cOnePicture);
         _root.Write("levels/lawn.json", cOneLevel);
@@ -258,6 +259,12 @@ TEST_F(ContentBuild, NamesTheFileAndTheEntryOfAFault) {
         {"texts/en/zoo.json", "", R"({"month_may": "May"})", "month_may: already in"},
         {"texts/de/zoo.json", "", R"({"month_mai": "Mai"})", "month_mai: English has no such key"},
         {"texts/de/zoo.json", "", R"({"ui_time_format_s": "Sekunden"})", "placeholders"},
+        {"legal/de/terms.html", "lang=\"de\"", "lang=\"en\"", "expected <html lang=\"de\">"},
+        {"legal/ru/privacy.html", "<meta charset=\"utf-8\">", "", "expected <meta charset"},
+        {"legal/tr/privacy.html", "</h1>", "\xfe</h1>", "this is not UTF-8"},
+        {"legal/pl/help.html", "", R"(<html lang="pl"><meta charset="utf-8">)", "English has no such page"},
+        {"legal/eo/privacy.html", "", "<html lang=\"eo\">", "its folder names no language"},
+        {"legal/en/privacy.txt", "", "Privacy", "expected a page"},
     };
     for (const auto& [file, from, to, message] : cFaults) {
         const std::optional<std::string> original = Engine::ReadFile(_root / file);
@@ -267,6 +274,17 @@ TEST_F(ContentBuild, NamesTheFileAndTheEntryOfAFault) {
         fs::remove(_root / file);
         if (original) _root.Write(file, *original);
     }
+}
+
+TEST_F(ContentBuild, ShipsEachDocumentInEveryLanguageOrFails) {
+    Build();
+    for (const char* page : {"de/privacy.html", "vi/terms.html"})
+        EXPECT_EQ(ReadSource(_root / "out/legal" / page), ReadSource(_root / "legal" / page)) << page;
+
+    fs::remove(_root / "legal/pt/terms.html");
+    EXPECT_THAT([&] { Build(); },
+                ThrowsMessage<ContentError>(
+                    AllOf(HasSubstr("legal/pt/terms.html"), HasSubstr("English has it, but not this"))));
 }
 
 // The test build cuts none of the real pictures, so their recipes are at least checked here.

@@ -53,6 +53,12 @@ std::vector<std::string> Translations::Keys() const {
     return keys;
 }
 
+std::vector<std::string> Translations::Languages() const {
+    std::vector<std::string> languages;
+    for (const auto& [language, code] : cLanguages) languages.emplace_back(language);
+    return languages;
+}
+
 void Translations::Write(OutputTree& output) const {
     for (const auto& [language, code] : cLanguages) {
         const Texts& own = _byLanguage.at(language);

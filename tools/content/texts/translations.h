@@ -16,6 +16,8 @@ public:
     explicit Translations(const std::filesystem::path& folder);
 
     std::vector<std::string> Keys() const;
+    // The folders of the sources, such as "de".
+    std::vector<std::string> Languages() const;
 
     // Every language gets every key, in English where it has no text of its own: the game has no fallback.
     void Write(OutputTree& output) const;
