@@ -21,6 +21,7 @@
 #include "frame/signals/reload_meta_signal.h"
 #include "frame/signals/signal_tower.h"
 #include "frame/storage/persistent_utils.h"
+#include "platform/folders.h"
 #include "platform/simulated/network_switch.h"
 #include "platform/simulated/recording_opener.h"
 #include "platform/simulated/virtual_clock.h"
@@ -191,6 +192,7 @@ void PutFile(Player&, Arguments& arguments) {
     WriteFile(file, arguments.Rest(), Durability::CacheOnly);
 }
 
+// The recording opener opens nothing, so a link to a shipped file that is missing is caught here.
 void ExpectOpened(Player&, Arguments& arguments) {
     const auto& opener = dynamic_cast<Platform::RecordingOpener&>(Platform::Get<Platform::IOpener>());
     std::string opened;
@@ -198,6 +200,11 @@ void ExpectOpened(Player&, Arguments& arguments) {
     for (const std::filesystem::path& file : opener.files) opened += file.string() + ' ';
     if (opened.find(arguments.Rest()) == std::string::npos)
         throw std::runtime_error("opened so far: " + opened);
+    for (const std::string& url : opener.urls) {
+        const auto shipped = Platform::ShippedFile(url);
+        if (std::error_code error; shipped && !std::filesystem::is_regular_file(*shipped, error))
+            throw std::runtime_error("the game ships no " + url);
+    }
 }
 
 void Quit(Player&, Arguments&) {

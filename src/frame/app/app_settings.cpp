@@ -76,6 +76,8 @@ void AppSettings::Read(const nlohmann::json& asset) {
     AttributionAppToken = asset.value("AttributionAppToken", AttributionAppToken);
     SocialNetworkAppId = asset.value("SocialNetworkAppId", SocialNetworkAppId);
     SocialNetworkAppSecret = asset.value("SocialNetworkAppSecret", SocialNetworkAppSecret);
+    PrivacyPolicyUrl = asset.value("PrivacyPolicyUrl", PrivacyPolicyUrl);
+    UserAgreementUrl = asset.value("UserAgreementUrl", UserAgreementUrl);
 }
 
 void AppSettings::Validate() {

@@ -65,8 +65,6 @@ public:
     static constexpr const char* cTECH_SUPPORT_IOS = "https://tindra.example.com/support/ios";
     static constexpr const char* cAppStoreAppID = "0000000000";
     static constexpr const char* cPlayMarketAppBundleId = "com.example.tindra";
-    static constexpr const char* PrivacyPolicyUrl = "https://tindra.example.com/privacy";
-    static constexpr const char* UserAgreementUrl = "https://tindra.example.com/terms";
     static constexpr const char* UseOfPersonalDataUrl = "https://tindra.example.com/personal-data";
     static constexpr const char* SupportEmail = "support@tindra.example.com";
     static constexpr const char* CommunityPageUrl = "https://community.example.com/tindra";
@@ -88,6 +86,9 @@ public:
     std::string AttributionAppToken;
     std::string SocialNetworkAppId;
     std::string SocialNetworkAppSecret;  // none is shipped; never log it
+    // "{language}" becomes the player's, such as "de". By default, the copies shipped with the game.
+    std::string PrivacyPolicyUrl = "builtin://content/legal/{language}/privacy.html";
+    std::string UserAgreementUrl = "builtin://content/legal/{language}/terms.html";
 
 private:
     void Read(const nlohmann::json& asset) override;

@@ -1,3 +1,4 @@
+#include "data/localization/localized_address.h"
 #include "engine/scene/templates.h"
 #include "engine/ui/blocks/blocks.h"
 #include "engine/ui/blocks/input_field.h"
@@ -50,12 +51,14 @@ constexpr MessageLook cMessageLooks[] = {
 
 void AddLegalLinks(Object& card) {
     Object& links = Column(card, "Links", {.gap = 0});
-    for (const auto& [key, url] : {std::pair("privacy_policy_link", AppSettings::PrivacyPolicyUrl),
-                                   std::pair("privacy_policy_terms_link", AppSettings::UserAgreementUrl)}) {
+    const AppSettings& settings = AppSettings::Instance();
+    for (const auto& [key, url] : {std::pair("privacy_policy_link", settings.PrivacyPolicyUrl),
+                                   std::pair("privacy_policy_terms_link", settings.UserAgreementUrl)}) {
         auto& link =
             TextButton(links, key, key,
                        {.icon = "open-in-new", .height = Theme::cMinTapSize, .labelColor = Theme::cAccent});
-        link.Keep(link.OnClick.Subscribe([url] { Platform::Get<Platform::IOpener>().OpenUrl(url); }));
+        link.Keep(link.OnClick.Subscribe(
+            [url] { Platform::Get<Platform::IOpener>().OpenUrl(LocalizedAddress(url)); }));
     }
 }
 

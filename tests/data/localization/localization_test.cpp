@@ -2,11 +2,14 @@
 #include "data/localization/i18n_loader_repository.h"
 #include "data/localization/localization_manager.h"
 #include "data/localization/localization_utils.h"
+#include "data/localization/localized_address.h"
 #include "engine/ui/text_source.h"
 #include "frame/app/app_settings.h"
 #include "frame/storage/compression_utils.h"
 #include "frame/storage/io_utils.h"
 #include "loc/loc.pb.h"
+#include "platform/folders.h"
+#include "support/built_content.h"
 #include "support/fake_online.h"
 #include "support/frame_fixture.h"
 
@@ -75,6 +78,44 @@ TEST(LocalizationFormatsTest, NumbersAndLanguageCodes) {
                 ElementsAre("zh-tw", "pt", "vi"));
     EXPECT_EQ(FromServerLanguageCode("pt"), "pt-BR");
     EXPECT_THROW(ToServerLanguageCode("qq-QQ"), std::invalid_argument);
+}
+
+// German ships one of the two documents, English both.
+TEST_F(LocalizationTest, AnAddressTakesThePlayersLanguageOrElseTheShippedEnglishCopy) {
+    for (const char* page : {"legal/de/privacy.html", "legal/en/privacy.html", "legal/en/terms.html"})
+        Engine::WriteFile(platform.folders.content / page, "<html>");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"de-DE", "builtin://content/legal/{language}/privacy.html",
+         "builtin://content/legal/de/privacy.html"},
+        {"de-DE", "builtin://content/legal/{language}/terms.html", "builtin://content/legal/en/terms.html"},
+        {"pt-BR", "https://example.org/{language}/terms", "https://example.org/pt/terms"},
+        {"pt-BR", "https://example.org/terms", "https://example.org/terms"},
+    };
+    for (const auto& [language, address, localized] : cases) {
+        Init(language);
+        EXPECT_EQ(LocalizedAddress(address), localized) << language << ' ' << address;
+    }
+}
+
+// What the settings name by default is there in each language that has its texts, and no fallback is needed.
+TEST(ShippedDocuments, ExistInEveryLanguageOfTheGame) {
+    FakePlatform platform;
+    const TestRuntime runtime(platform, BuiltContent());
+    const AppSettings& settings = AppSettings::Instance();
+    int languages = 0;
+    for (const auto& set :
+         std::filesystem::directory_iterator(BuiltContent() / "resources/Localizations/General")) {
+        const std::string code = set.path().stem();
+        Init(code);
+        for (const std::string& address : {settings.PrivacyPolicyUrl, settings.UserAgreementUrl}) {
+            const std::string localized = LocalizedAddress(address);
+            EXPECT_THAT(localized, testing::HasSubstr("/" + code.substr(0, 2) + "/")) << code;
+            EXPECT_TRUE(std::filesystem::is_regular_file(Platform::ShippedFile(localized).value()))
+                << localized;
+        }
+        ++languages;
+    }
+    EXPECT_EQ(languages, 11);
 }
 
 struct TranslationsRepositoryTest : FrameFixture {

@@ -37,8 +37,8 @@ TEST_F(Settings, HidesItsUnfinishedSectionsAndOpensItsLinks) {
 
     for (const char* entry : {"Support", "Privacy", "Terms"}) Tap(entry);
     EXPECT_THAT(platform.opener.urls,
-                ElementsAre(testing::StartsWith("mailto:"), AppSettings::PrivacyPolicyUrl,
-                            AppSettings::UserAgreementUrl));
+                ElementsAre(testing::StartsWith("mailto:"), "builtin://content/legal/en/privacy.html",
+                            "builtin://content/legal/en/terms.html"));
 }
 
 TEST_F(Settings, AutoColourStartsAsConfiguredAndAppliesAtOnce) {

@@ -109,7 +109,9 @@ TEST_F(SystemPopups, EachButtonRunsItsActionOnceAndReportsItsNumber) {
     const CompletionSource<> accepted;
     popups.GeneratePrivacyPolicyUpdatePopup(accepted);
     Press("privacy_policy_link");
-    EXPECT_THAT(platform.opener.urls, ElementsAre(AppSettings::PrivacyPolicyUrl));
+    Press("privacy_policy_terms_link");
+    EXPECT_THAT(platform.opener.urls, ElementsAre("builtin://content/legal/en/privacy.html",
+                                                  "builtin://content/legal/en/terms.html"));
     EXPECT_FALSE(accepted.IsDone());
     Press("Button1");
     EXPECT_TRUE(accepted.IsDone());

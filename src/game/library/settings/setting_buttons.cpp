@@ -1,6 +1,7 @@
 #include "game/library/settings/setting_buttons.h"
 
 #include "data/configs/game_configs_accessor.h"
+#include "data/localization/localized_address.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "frame/analytics/analytics_values.h"
@@ -54,7 +55,7 @@ void DarkModeSettingButton::OnClick() {
 }
 
 void LinkSettingButton::OnClick() {
-    if (!_url.empty()) Platform::Get<Platform::IOpener>().OpenUrl(_url);
+    if (!_url.empty()) Platform::Get<Platform::IOpener>().OpenUrl(LocalizedAddress(_url));
 }
 
 void SupportButton::OnClick() {

@@ -41,7 +41,7 @@ private:
     Engine::Text& _text;
 };
 
-// Opens a web page, unless its address is empty.
+// Opens a document in the player's language, unless its address is empty.
 class LinkSettingButton : public ButtonListenerBase, public ISettingButton {
 public:
     explicit LinkSettingButton(std::string url) : _url(std::move(url)) {}

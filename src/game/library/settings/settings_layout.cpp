@@ -75,10 +75,10 @@ SettingSection& BuildAbout(Object& list) {
     Tappable(Entry(section.card, "Support", "email", "settings_support"), "open-in-new").Add<SupportButton>();
     Divider(section.card);
     Tappable(Entry(section.card, "Privacy", "lock", "settings_privacy"), "open-in-new")
-        .Add<PrivacyPolicySettingsButton>(AppSettings::PrivacyPolicyUrl);
+        .Add<PrivacyPolicySettingsButton>(AppSettings::Instance().PrivacyPolicyUrl);
     Divider(section.card);
     Tappable(Entry(section.card, "Terms", "file-document", "settings_terms"), "open-in-new")
-        .Add<TermsOfUsageSettingsButton>(AppSettings::UserAgreementUrl);
+        .Add<TermsOfUsageSettingsButton>(AppSettings::Instance().UserAgreementUrl);
     return AsSection(section);
 }
 
