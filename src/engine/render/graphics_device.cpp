@@ -38,12 +38,31 @@ void GraphicsDevice::Draw(const DrawList& list, const TexturePtr& target) {
         _textures.Bind(QuadPrograms::cSecondUnit, batch.second.texture);
         _textures.Bind(QuadPrograms::cImageUnit, batch.image.texture);
         if (batch.mesh) {
-            _meshCoverage.Prepare(QuadPrograms::cImageUnit, batch.mesh, batch.meshToPixels, size);
-            BindTarget(target, size);
+            DrawMesh(list, batch, target);
+            continue;
         }
         _quadPrograms.Use(batch, size);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
     }
+}
+
+// Tile by tile of its coverage, each tile painting its own pixels.
+void GraphicsDevice::DrawMesh(const DrawList& list, const DrawBatch& batch, const TexturePtr& target) {
+    const Quad& quad = list.Quads()[batch.first];
+    const auto pieces =
+        _meshCoverage.Prepare(QuadPrograms::cImageUnit, batch.mesh, batch.meshToPixels, list.TargetSize(),
+                              Rect::FromCenter(quad.center, quad.halfSize * 2.0f));
+    BindTarget(target, list.TargetSize());
+    _quadPrograms.Use(batch, list.TargetSize());
+    glActiveTexture(GL_TEXTURE0 + QuadPrograms::cImageUnit);
+    glEnable(GL_SCISSOR_TEST);
+    for (const MeshCoverage::Piece& piece : pieces) {
+        glBindTexture(GL_TEXTURE_2D, piece.texture);
+        glScissor(piece.first.x, piece.first.y, piece.size.x, piece.size.y);
+        _quadPrograms.PlaceCoverage(piece.offset, piece.scale);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 1);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GraphicsDevice::Dispatch(const ComputeProgram& program, const TexturePtr& output, Vec2i groups) {

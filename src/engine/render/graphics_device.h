@@ -23,9 +23,12 @@ public:
     Bitmap Read(const Texture& texture) { return _textures.Read(texture); }
 
     std::size_t UploadedBytes() const { return _textures.UploadedBytes(); }
+    // Whether the last list drawn showed something approximately that drawing it again would show exactly.
+    bool IsApproximate() const { return _meshCoverage.IsApproximate(); }
 
 private:
     void BindTarget(const TexturePtr& target, Vec2i size);
+    void DrawMesh(const DrawList& list, const DrawBatch& batch, const TexturePtr& target);
 
     TextureStore _textures;
     QuadPrograms _quadPrograms;

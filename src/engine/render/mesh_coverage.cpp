@@ -1,5 +1,7 @@
 #include "engine/render/mesh_coverage.h"
 
+#include <array>
+
 #include <GLES3/gl3.h>
 
 namespace Engine {
@@ -16,6 +18,33 @@ out vec4 oCoverage;
 void main() { oCoverage = vec4(1.0); }
 )";
 
+// One triangle over the whole target.
+constexpr std::string_view cAverageVertexShader = R"(
+void main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0, 0.0, 1.0); }
+)";
+
+// Four filtered taps average the 2 x 2 to 4 x 4 coverage samples of one pixel.
+constexpr std::string_view cAverageFragmentShader = R"(
+uniform sampler2D uLayer;
+uniform float uSide;
+out vec4 oCoverage;
+
+float Coverage(float x, float y) { return textureLod(uLayer, (gl_FragCoord.xy + vec2(x, y)) / uSide, 0.0).r; }
+
+void main() {
+    oCoverage = vec4(Coverage(-0.25, -0.25) + Coverage(0.25, -0.25) + Coverage(-0.25, 0.25) +
+                     Coverage(0.25, 0.25)) * 0.25;
+}
+)";
+
+// The pixels that one tile paints. Its texels reach one further on each side, for the filter of a pixel
+// that is not on the tile's grid.
+constexpr int cTileSide = 256;
+constexpr int cApron = 1;
+constexpr int cTileTexels = cTileSide + 2 * cApron;
+// Enough for a pan to find its way back on a tablet; a larger window may use more at once.
+constexpr std::size_t cMostTiles = (4 << 20) / (cTileTexels * cTileTexels);
+
 constexpr std::size_t cIndicesPerRun = 3 * 64;
 
 std::vector<Rect> RunBoundsOf(const Mesh& mesh) {
@@ -29,10 +58,9 @@ std::vector<Rect> RunBoundsOf(const Mesh& mesh) {
 }
 
 // Neighbouring runs go out together.
-void DrawRunsInView(std::span<const Rect> runBounds, std::size_t indexCount, const Affine& toClip) {
-    const auto isInView = [&](const Rect& bounds) {
-        return toClip.Bounds(bounds).Overlaps({{-1, -1}, {1, 1}});
-    };
+void DrawRunsInView(std::span<const Rect> runBounds, std::size_t indexCount, const Affine& toClip,
+                    const Rect& view) {
+    const auto isInView = [&](const Rect& bounds) { return toClip.Bounds(bounds).Overlaps(view); };
     const auto indexOf = [&](auto run) {
         return std::min((run - runBounds.begin()) * cIndicesPerRun, indexCount);
     };
@@ -50,10 +78,22 @@ void DrawRunsInView(std::span<const Rect> runBounds, std::size_t indexCount, con
 int EnlargementFor(Vec2i targetSize) {
     constexpr float cSampleBudget = 8'000'000;
     const float affordable = std::sqrt(cSampleBudget / static_cast<float>(targetSize.x * targetSize.y));
-    GLint maxSide = 0;
-    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxSide);
-    const int possible = std::max(maxSide / std::max(targetSize.x, targetSize.y), 1);
+    // The tiles are drawn through a viewport of the whole enlarged target.
+    std::array<GLint, 2> maxSides{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxSides.data());
+    const int possible = std::max(std::min(maxSides[0] / targetSize.x, maxSides[1] / targetSize.y), 1);
     return std::min(std::clamp(static_cast<int>(affordable), 2, 4), possible);
+}
+
+GlObject MakeLayer(int side) {
+    GlObject texture = GlObject::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, side, side);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    return texture;
 }
 
 template <class T>
@@ -64,52 +104,185 @@ GlObject MakeStaticBuffer(GLenum target, std::span<const T> items) {
     return buffer;
 }
 
+Vec2i Floor(Vec2 value) {
+    return Vec2i(glm::floor(value));
+}
+
+Vec2i Ceil(Vec2 value) {
+    return Vec2i(glm::ceil(value));
+}
+
+// Closer than this, a sample lands on the texel that a fresh drawing would give.
+bool IsWhole(Vec2 shift) {
+    constexpr float cTolerance = 1.0f / 1024;
+    return glm::all(glm::lessThan(glm::abs(shift - glm::round(shift)), Vec2(cTolerance)));
+}
+
 }  // namespace
 
-void MeshCoverage::Prepare(int unit, const MeshPtr& mesh, const Affine& toPixels, Vec2i targetSize) {
+std::span<const MeshCoverage::Piece> MeshCoverage::Prepare(int unit, const MeshPtr& mesh,
+                                                           const Affine& toPixels, Vec2i targetSize,
+                                                           const Rect& area) {
+    _pieces.clear();
+    const Rect shown = area.Intersection({{0, 0}, Vec2(targetSize)});
+    if (shown.IsEmpty()) return {};
     glActiveTexture(GL_TEXTURE0 + unit);
-    if (targetSize != _targetSize) Resize(targetSize);
-    glBindTexture(GL_TEXTURE_2D, _layer.Name());
-    if (_drawnMesh.lock() == mesh && _drawnToPixels == toPixels) return;
-    _drawnMesh = mesh;
-    _drawnToPixels = toPixels;
-
-    if (_program.Name() == 0) _program = GlObject::MakeProgram(cVertexShader, cFragmentShader);
-    const Affine toClip = Affine::From({-1, -1}, 0, 2.0f / Vec2(targetSize)) * toPixels;
-    glUseProgram(_program.Name());
-    glUniformMatrix3x2fv(glGetUniformLocation(_program.Name(), "uToClip"), 1, GL_FALSE, &toClip.xAxis.x);
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-    glViewport(0, 0, _layerSize.x, _layerSize.y);
-    glDisable(GL_BLEND);
-    glClearColor(0, 0, 0, 0);
-    glClear(GL_COLOR_BUFFER_BIT);
-    DrawRunsInView(BindBuffers(mesh).runBounds, mesh->Indices().size(), toClip);
+    Buffers& buffers = BindBuffers(mesh);
+    // A pinch draws afresh each frame, so it draws only as much of each tile as shows; a pan that needs
+    // more of a tile draws it whole.
+    const bool isPinching =
+        buffers.toPixels.xAxis != toPixels.xAxis || buffers.toPixels.yAxis != toPixels.yAxis;
+    const bool isStill = buffers.toPixels == toPixels;
+    buffers.toPixels = toPixels;
+    Grid& grid = GridFor(mesh, toPixels, targetSize, isStill);
+    grid.lastUse = _frame;
+    const Vec2 shift = toPixels.origin - grid.anchor;
+    _isApproximate = _isApproximate || !IsWhole(shift);
+    const Vec2i firstPixel = Floor(shown.min);
+    const Vec2i endPixel = Ceil(shown.max);
+    const Vec2i firstTile = Floor((Vec2(firstPixel) + 0.5f - shift) / float(cTileSide));
+    const Vec2i lastTile = Floor((Vec2(endPixel) - 0.5f - shift) / float(cTileSide));
+    for (int y = firstTile.y; y <= lastTile.y; ++y) {
+        for (int x = firstTile.x; x <= lastTile.x; ++x) {
+            const Vec2i tileStart = Vec2i(x, y) * cTileSide;
+            // The pixels whose centres fall in the tile.
+            const Vec2i first = glm::max(Ceil(Vec2(tileStart) + shift - 0.5f), firstPixel);
+            const Vec2i end = glm::min(Ceil(Vec2(tileStart + cTileSide) + shift - 0.5f), endPixel);
+            if (end.x <= first.x || end.y <= first.y) continue;
+            const Vec2 offset = shift + Vec2(tileStart - cApron);
+            const Box needed{glm::max(Floor(Vec2(first) - offset), Vec2i(0)),
+                             glm::min(Floor(Vec2(end - 1) - offset) + 2, Vec2i(cTileTexels))};
+            Tile& tile = TileOf(grid, {x, y});
+            if (!tile.drawn.Contains(needed))
+                Draw(unit, mesh, grid, tileStart, tile,
+                     isPinching ? needed : Box{Vec2i(0), Vec2i(cTileTexels)});
+            tile.lastUse = _frame;
+            _pieces.push_back({tile.texture.Name(), first, end - first, offset, 1.0f / cTileTexels});
+        }
+    }
+    return _pieces;
 }
 
 void MeshCoverage::ReleaseUnused() {
+    ++_frame;
+    _isApproximate = false;
+    std::erase_if(_grids, [](const Grid& grid) { return grid.tiles.empty() || grid.mesh.expired(); });
     std::erase_if(_buffers, [](const auto& item) { return item.second.owner.expired(); });
-    if (!_buffers.empty()) return;
-    _layer = {};
-    _framebuffer = {};
-    _targetSize = {0, 0};
+    if (!_grids.empty()) return;
+    _scratch = {};
+    _scratchFramebuffer = {};
+    _enlargement = 0;
 }
 
-void MeshCoverage::Resize(Vec2i targetSize) {
-    _targetSize = targetSize;
-    _layerSize = targetSize * EnlargementFor(targetSize);
-    _drawnMesh.reset();
-    _layer = GlObject::MakeTexture();
-    glBindTexture(GL_TEXTURE_2D, _layer.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, _layerSize.x, _layerSize.y);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    _framebuffer = GlObject::MakeFramebuffer();
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _layer.Name(), 0);
+bool MeshCoverage::Box::Contains(const Box& other) const {
+    return glm::all(glm::lessThanEqual(min, other.min)) && glm::all(glm::greaterThanEqual(max, other.max));
 }
 
-const MeshCoverage::Buffers& MeshCoverage::BindBuffers(const MeshPtr& mesh) {
+std::size_t MeshCoverage::TileCount() const {
+    std::size_t count = 0;
+    for (const Grid& grid : _grids) count += grid.tiles.size();
+    return count;
+}
+
+// A pan reuses the grid that it moves, a fraction of a pixel off its phase; a grid that meets the pixels is
+// better, and a mesh that stops off the pixels gets a grid of its own.
+MeshCoverage::Grid& MeshCoverage::GridFor(const MeshPtr& mesh, const Affine& toPixels, Vec2i targetSize,
+                                          bool isStill) {
+    const int enlargement = EnlargementFor(targetSize);
+    if (enlargement != _enlargement) MakeScratch(enlargement);
+    Grid* latest = nullptr;
+    for (Grid& grid : _grids) {
+        if (grid.xAxis != toPixels.xAxis || grid.yAxis != toPixels.yAxis || grid.targetSize != targetSize ||
+            grid.mesh.lock() != mesh)
+            continue;
+        if (IsWhole(toPixels.origin - grid.anchor)) return grid;
+        if (!latest || grid.lastUse > latest->lastUse) latest = &grid;
+    }
+    if (latest && !isStill) return *latest;
+    return _grids.emplace_back(Grid{.mesh = mesh,
+                                    .xAxis = toPixels.xAxis,
+                                    .yAxis = toPixels.yAxis,
+                                    .targetSize = targetSize,
+                                    .anchor = toPixels.origin});
+}
+
+MeshCoverage::Tile& MeshCoverage::TileOf(Grid& grid, std::pair<int, int> index) {
+    const auto found = grid.tiles.find(index);
+    if (found != grid.tiles.end()) return found->second;
+    // Past the bound, the tile used longest ago gives up its texture, unless this frame shows it.
+    GlObject texture;
+    if (TileCount() >= cMostTiles) {
+        Grid* oldestGrid = nullptr;
+        std::map<std::pair<int, int>, Tile>::iterator oldest;
+        for (Grid& other : _grids) {
+            for (auto tile = other.tiles.begin(); tile != other.tiles.end(); ++tile) {
+                if (tile->second.lastUse == _frame) continue;
+                if (oldestGrid && tile->second.lastUse >= oldest->second.lastUse) continue;
+                oldestGrid = &other;
+                oldest = tile;
+            }
+        }
+        if (oldestGrid) {
+            texture = std::move(oldest->second.texture);
+            oldestGrid->tiles.erase(oldest);
+        }
+    }
+    if (texture.Name() == 0) texture = MakeLayer(cTileTexels);
+    return grid.tiles[index] = Tile{.texture = std::move(texture)};
+}
+
+void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, Vec2i tileStart, Tile& tile,
+                        const Box& part) {
+    tile.drawn = part;
+    if (_program.Name() == 0) {
+        _program = GlObject::MakeProgram(cVertexShader, cFragmentShader);
+        _averageProgram = GlObject::MakeProgram(cAverageVertexShader, cAverageFragmentShader);
+        _emptyArray = GlObject::MakeVertexArray();
+        _tileFramebuffer = GlObject::MakeFramebuffer();
+    }
+    const Vec2i size = part.max - part.min;
+    glDisable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
+
+    // The whole target's layer, moved so that the tile falls on the scratch: the same transform as an
+    // unmoved mesh without tiles would have, so that it meets the same samples.
+    const Vec2 toUnits = 2.0f / Vec2(grid.targetSize);
+    const Affine toClip = Affine::From({-1, -1}, 0, toUnits) * Affine{grid.xAxis, grid.yAxis, grid.anchor};
+    const Vec2i base = tileStart - cApron;
+    const Rect tileInClip{Vec2(base) * toUnits - 1.0f, Vec2(base + cTileTexels) * toUnits - 1.0f};
+    glUseProgram(_program.Name());
+    glUniformMatrix3x2fv(glGetUniformLocation(_program.Name(), "uToClip"), 1, GL_FALSE, &toClip.xAxis.x);
+    glBindFramebuffer(GL_FRAMEBUFFER, _scratchFramebuffer.Name());
+    glViewport(-base.x * _enlargement, -base.y * _enlargement, grid.targetSize.x * _enlargement,
+               grid.targetSize.y * _enlargement);
+    glScissor(part.min.x * _enlargement, part.min.y * _enlargement, size.x * _enlargement,
+              size.y * _enlargement);
+    glClearColor(0, 0, 0, 0);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawRunsInView(BindBuffers(mesh).runBounds, mesh->Indices().size(), toClip, tileInClip);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _tileFramebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tile.texture.Name(), 0);
+    glViewport(0, 0, cTileTexels, cTileTexels);
+    glScissor(part.min.x, part.min.y, size.x, size.y);
+    glUseProgram(_averageProgram.Name());
+    glUniform1i(glGetUniformLocation(_averageProgram.Name(), "uLayer"), unit);
+    glUniform1f(glGetUniformLocation(_averageProgram.Name(), "uSide"), float(cTileTexels));
+    glBindTexture(GL_TEXTURE_2D, _scratch.Name());
+    glBindVertexArray(_emptyArray.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void MeshCoverage::MakeScratch(int enlargement) {
+    _enlargement = enlargement;
+    _scratch = MakeLayer(cTileTexels * enlargement);
+    _scratchFramebuffer = GlObject::MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, _scratchFramebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _scratch.Name(), 0);
+}
+
+MeshCoverage::Buffers& MeshCoverage::BindBuffers(const MeshPtr& mesh) {
     Buffers& buffers = _buffers[mesh.get()];
     const bool isNew = buffers.owner.expired();
     if (isNew) buffers = {.owner = mesh, .array = GlObject::MakeVertexArray()};

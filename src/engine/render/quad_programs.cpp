@@ -124,16 +124,11 @@ vec4 Paint() {
 }
 )";
 
-// Four filtered taps average the 2 x 2 to 4 x 4 coverage samples of one pixel.
+// The coverage is kept averaged down to one texel a pixel, at most a fraction of a pixel off the grid.
 constexpr std::string_view cMeshPaint = R"(
-float Coverage(float x, float y) {
-    return textureLod(uImage, (gl_FragCoord.xy + vec2(x, y)) / uTargetSize, 0.0).r;
-}
+uniform vec3 uCoverage;
 
-vec4 Paint() {
-    float sum = Coverage(-0.25, -0.25) + Coverage(0.25, -0.25) + Coverage(-0.25, 0.25) + Coverage(0.25, 0.25);
-    return vColor * sum * 0.25;
-}
+vec4 Paint() { return vColor * textureLod(uImage, (gl_FragCoord.xy - uCoverage.xy) * uCoverage.z, 0.0).r; }
 )";
 
 std::string Defines(QuadFeatures features) {
@@ -193,11 +188,16 @@ void PointAttributesAt(std::size_t firstQuad) {
 
 void QuadPrograms::Use(const DrawBatch& batch, Vec2i targetSize) {
     const GLuint program = ProgramFor(batch).Name();
+    _inUse = program;
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "uTargetSize"), Vec2(targetSize).x, Vec2(targetSize).y);
     glUniform1i(glGetUniformLocation(program, "uImage"), cImageUnit);
     glUniform1i(glGetUniformLocation(program, "uSecond"), cSecondUnit);
     PointAttributesAt(batch.first);
+}
+
+void QuadPrograms::PlaceCoverage(Vec2 offset, float scale) const {
+    glUniform3f(glGetUniformLocation(_inUse, "uCoverage"), offset.x, offset.y, scale);
 }
 
 const GlObject& QuadPrograms::ProgramFor(const DrawBatch& batch) {

@@ -16,12 +16,15 @@ public:
 
     // Selects the batch's program and points its inputs at the batch's quads in the bound array buffer.
     void Use(const DrawBatch& batch, Vec2i targetSize);
+    // For a mesh's batch in use: its coverage lies at (pixel centre - offset) * scale of the image.
+    void PlaceCoverage(Vec2 offset, float scale) const;
 
 private:
     const GlObject& ProgramFor(const DrawBatch& batch);
 
     // By what their fragment shaders differ in.
     std::map<std::pair<QuadFeatures, std::string>, GlObject> _programs;
+    unsigned _inUse = 0;
 };
 
 }  // namespace Engine

@@ -47,7 +47,7 @@ Renderer::~Renderer() = default;
 void Renderer::Tick(Phase phase) {
     if (phase != Phase::Render || !_display || Runtime::Current().IsPaused()) return;
     RecordScreen(_next);
-    if (_next.LooksLike(_shown)) return;
+    if (_next.LooksLike(_shown) && !(_device && _device->IsApproximate())) return;
     std::swap(_next, _shown);
     Device().Draw(_shown, nullptr);
     _display->Present();
@@ -62,7 +62,10 @@ DrawList Renderer::Record() {
 
 Bitmap Renderer::Screenshot() {
     const auto target = std::make_shared<Texture>(Screen::Current().Size());
-    Render(Record(), target);
+    const DrawList list = Record();
+    Render(list, target);
+    // As the screen shows it once it stays still.
+    if (Device().IsApproximate()) Render(list, target);
     return target->ReadPixels().Converted(PixelFormat::Rgb);
 }
 
