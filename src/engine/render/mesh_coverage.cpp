@@ -10,7 +10,8 @@ namespace {
 constexpr std::string_view cVertexShader = R"(
 layout(location = 0) in vec2 aPosition;
 uniform mat3x2 uToClip;
-void main() { gl_Position = vec4(uToClip * vec3(aPosition, 1.0), 0.0, 1.0); }
+uniform float uReach;
+void main() { gl_Position = vec4(uToClip * vec3(aPosition, 1.0), 0.0, uReach); }
 )";
 
 constexpr std::string_view cFragmentShader = R"(
@@ -78,11 +79,21 @@ void DrawRunsInView(std::span<const Rect> runBounds, std::size_t indexCount, con
 int EnlargementFor(Vec2i targetSize) {
     constexpr float cSampleBudget = 8'000'000;
     const float affordable = std::sqrt(cSampleBudget / static_cast<float>(targetSize.x * targetSize.y));
-    // The tiles are drawn through a viewport of the whole enlarged target.
-    std::array<GLint, 2> maxSides{};
-    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, maxSides.data());
-    const int possible = std::max(std::min(maxSides[0] / targetSize.x, maxSides[1] / targetSize.y), 1);
-    return std::min(std::clamp(static_cast<int>(affordable), 2, 4), possible);
+    return std::clamp(static_cast<int>(affordable), 2, 4);
+}
+
+// How many of the enlarged target's layers, side by side, one viewport spans with the layer in its middle.
+// A power of two, so that widening the clip space by it keeps every product exact; none if even one
+// layer is too large.
+int ReachFor(Vec2i layerSize) {
+    std::array<GLint, 2> most{};
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, most.data());
+    int reach = 0;
+    for (int next = 1; layerSize.x * next <= most[0] && layerSize.y * next <= most[1]; next *= 2) {
+        if ((layerSize.x * (next - 1)) % 2 != 0 || (layerSize.y * (next - 1)) % 2 != 0) break;
+        reach = next;
+    }
+    return reach;
 }
 
 GlObject MakeLayer(int side) {
@@ -244,22 +255,37 @@ void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, Vec2i t
     glDisable(GL_BLEND);
     glEnable(GL_SCISSOR_TEST);
 
-    // The whole target's layer, moved so that the tile falls on the scratch: the same transform as an
-    // unmoved mesh without tiles would have, so that it meets the same samples.
+    // Where it reaches, the transform is that of the whole target's layer, as an unmoved mesh without
+    // tiles would have it, and the viewport moves the tile onto the scratch: so the tile meets the same
+    // samples. Beyond, the tile is drawn in its own frame, where a sample on an edge may fall the other way.
+    const Affine toGrid{grid.xAxis, grid.yAxis, grid.anchor};
     const Vec2 toUnits = 2.0f / Vec2(grid.targetSize);
-    const Affine toClip = Affine::From({-1, -1}, 0, toUnits) * Affine{grid.xAxis, grid.yAxis, grid.anchor};
     const Vec2i base = tileStart - cApron;
-    const Rect tileInClip{Vec2(base) * toUnits - 1.0f, Vec2(base + cTileTexels) * toUnits - 1.0f};
+    const Rect tileInLayer{Vec2(base) * toUnits - 1.0f, Vec2(base + cTileTexels) * toUnits - 1.0f};
+    const Vec2i layer = grid.targetSize * _enlargement;
+    const int reach = ReachFor(layer);
+    const bool isInReach = glm::all(glm::greaterThanEqual(tileInLayer.min, Vec2(-reach))) &&
+                           glm::all(glm::lessThanEqual(tileInLayer.max, Vec2(reach)));
+    const Affine toClip =
+        isInReach ? Affine::From({-1, -1}, 0, toUnits) * toGrid
+                  : Affine::From(Vec2(-1) - Vec2(base) * (2.0f / cTileTexels), 0, Vec2(2.0f / cTileTexels)) *
+                        toGrid;
     glUseProgram(_program.Name());
     glUniformMatrix3x2fv(glGetUniformLocation(_program.Name(), "uToClip"), 1, GL_FALSE, &toClip.xAxis.x);
+    glUniform1f(glGetUniformLocation(_program.Name(), "uReach"), isInReach ? float(reach) : 1.0f);
     glBindFramebuffer(GL_FRAMEBUFFER, _scratchFramebuffer.Name());
-    glViewport(-base.x * _enlargement, -base.y * _enlargement, grid.targetSize.x * _enlargement,
-               grid.targetSize.y * _enlargement);
+    if (isInReach) {
+        const Vec2i corner = layer * (1 - reach) / 2 - base * _enlargement;
+        glViewport(corner.x, corner.y, layer.x * reach, layer.y * reach);
+    } else {
+        glViewport(0, 0, cTileTexels * _enlargement, cTileTexels * _enlargement);
+    }
     glScissor(part.min.x * _enlargement, part.min.y * _enlargement, size.x * _enlargement,
               size.y * _enlargement);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT);
-    DrawRunsInView(BindBuffers(mesh).runBounds, mesh->Indices().size(), toClip, tileInClip);
+    DrawRunsInView(BindBuffers(mesh).runBounds, mesh->Indices().size(), toClip,
+                   isInReach ? tileInLayer : Rect{{-1, -1}, {1, 1}});
 
     glBindFramebuffer(GL_FRAMEBUFFER, _tileFramebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tile.texture.Name(), 0);

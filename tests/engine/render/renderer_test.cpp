@@ -7,6 +7,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/compute_program.h"
 #include "engine/render/display.h"
+#include "engine/render/graphics_device.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/offscreen_context.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/screen.h"
@@ -164,6 +166,66 @@ TEST_F(RendererTest, AMeshPartlyInViewShowsAllOfThatPart) {
     EXPECT_NEAR(CoveredArea(Draw()), 200, 1);
 }
 
+// Spokes, each thinner than a pixel, across tiles and their edges.
+MeshPtr MakeSpokes() {
+    std::vector<Vec2> vertices;
+    std::vector<std::uint32_t> indices;
+    for (int spoke = 0; spoke < 24; ++spoke) {
+        const float angle = static_cast<float>(spoke) * 0.27f;
+        const Vec2 along{std::cos(angle), std::sin(angle)};
+        const Vec2 across = Vec2(-along.y, along.x) * (0.2f + 0.05f * static_cast<float>(spoke % 5));
+        const auto first = static_cast<std::uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), {along * 10.0f - across, along * 2000.0f - across,
+                                         along * 2000.0f + across, along * 10.0f + across});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    return std::make_shared<Mesh>(vertices, indices);
+}
+
+TEST_F(RendererTest, APannedMeshShowsWhatAFreshDrawingShows) {
+    list.Reset({300, 280}, Color::Clear());
+    canvas = std::make_shared<Texture>(list.TargetSize());
+    const MeshPtr spokes = MakeSpokes();
+    const Vec2 start{140, 130};
+    const auto drawAt = [&](const MeshPtr& mesh, Vec2 position) {
+        list.AddMesh(Affine::From(position, 0, Vec2(1.3f)), mesh, Color::Black());
+        return Draw().Converted(PixelFormat::Alpha);
+    };
+    const auto largestDifference = [](const Bitmap& one, const Bitmap& other) {
+        int largest = 0;
+        for (std::size_t i = 0; i < one.Bytes().size(); ++i)
+            largest = std::max(largest, std::abs(one.Bytes()[i] - other.Bytes()[i]));
+        return largest;
+    };
+    const struct {
+        const char* name;
+        Vec2 pan;
+        // A sample on a triangle's edge may fall the other way than in a fresh drawing.
+        int largestDifference;
+    } cases[] = {
+        {"by whole pixels", {13, -7}, 17},
+        {"beyond a tile", {-263, 141}, 17},
+        {"far beyond the first view", {-1500, 0}, 17},
+        {"back", {0, 0}, 1},
+        {"by a fraction, then still", {5.5f, 2.25f}, 1},
+    };
+    drawAt(spokes, start);
+    for (const auto& [name, pan, largest] : cases) {
+        SCOPED_TRACE(name);
+        const Bitmap panned = drawAt(spokes, start + pan);
+        const bool isApproximate = Renderer::Current().Device().IsApproximate();
+        // A mesh of its own is drawn afresh.
+        const Bitmap fresh = drawAt(std::make_shared<Mesh>(*spokes), start + pan);
+        EXPECT_NEAR(CoveredArea(panned), CoveredArea(fresh), CoveredArea(fresh) * 0.005f);
+        if (!isApproximate) {
+            EXPECT_LE(largestDifference(panned, fresh), largest);
+            continue;
+        }
+        EXPECT_LE(largestDifference(drawAt(spokes, start + pan), fresh), largest);
+        EXPECT_FALSE(Renderer::Current().Device().IsApproximate());
+    }
+}
+
 TEST_F(RendererTest, MaterialsThatDifferInValuesShareADrawCall) {
     const auto shader = std::make_shared<const Shader>(Shader{
         .properties = {{"_Alpha", 1}, {"_Unused", 2}, {"_Offset", 2}},
@@ -290,6 +352,12 @@ TEST(Renderer, ShowsOnlyFramesThatChanged) {
     EXPECT_GT(framesShownIn(1.1s), 30);
     EXPECT_FALSE(sparkles.IsPlaying());
     EXPECT_EQ(framesShownIn(1s), 0);
+
+    // Moved by a fraction of a pixel it is shown a little soft, then once more as drawn afresh.
+    auto& art = Object::Create("Art").Add<MeshRenderer>(MakeSpokes());
+    EXPECT_EQ(framesShownIn(1s), 1);
+    art.GetTransform().SetAnchoredPosition({0.37f, 0.11f});
+    EXPECT_EQ(framesShownIn(1s), 2);
 }
 
 }  // namespace
