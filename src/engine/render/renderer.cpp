@@ -47,9 +47,12 @@ Renderer::~Renderer() = default;
 void Renderer::Tick(Phase phase) {
     if (phase != Phase::Render || !_display || Runtime::Current().IsPaused()) return;
     RecordScreen(_next);
-    if (_next.LooksLike(_shown) && !(_device && _device->IsApproximate())) return;
+    const bool isUnchanged = _next.LooksLike(_shown);
+    if (isUnchanged && !_isShowingApproximation) return;
     std::swap(_next, _shown);
     Device().Draw(_shown, nullptr);
+    // Once only, so that what stays approximate however often it is drawn is not drawn every frame.
+    _isShowingApproximation = !isUnchanged && Device().IsApproximate();
     _display->Present();
     ++_framesShown;
 }

@@ -68,6 +68,8 @@ private:
     DrawList _shown;
     DrawList _next;
     std::uint64_t _framesShown = 0;
+    // The frame shown is a little off what it would be drawn afresh, so a still frame is drawn once more.
+    bool _isShowingApproximation = false;
 };
 
 }  // namespace Engine

@@ -354,10 +354,15 @@ TEST(Renderer, ShowsOnlyFramesThatChanged) {
     EXPECT_EQ(framesShownIn(1s), 0);
 
     // Moved by a fraction of a pixel it is shown a little soft, then once more as drawn afresh.
-    auto& art = Object::Create("Art").Add<MeshRenderer>(MakeSpokes());
+    const MeshPtr spokes = MakeSpokes();
+    auto& art = Object::Create("Art").Add<MeshRenderer>(spokes);
     EXPECT_EQ(framesShownIn(1s), 1);
     art.GetTransform().SetAnchoredPosition({0.37f, 0.11f});
     EXPECT_EQ(framesShownIn(1s), 2);
+    // Shown twice, between pixels, it is drawn afresh in neither place, and not drawn again for that.
+    Object::Create("Copy").Add<MeshRenderer>(spokes).GetTransform().SetAnchoredPosition({5.61f, 2.3f});
+    EXPECT_EQ(framesShownIn(1s), 2);
+    EXPECT_EQ(framesShownIn(1s), 0);
 }
 
 }  // namespace
