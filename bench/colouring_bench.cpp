@@ -137,7 +137,7 @@ void ReportMaskSize(Report& report, PictureBundle bundle) {
     double most = 0;
     for (int index = 0; index < std::ssize(ids); ++index) {
         const FragmentMask& mask = *masks[index];
-        const double inMemory = static_cast<double>(mask.alpha.size()) / (mask.size.x * mask.size.y);
+        const double inMemory = static_cast<double>(mask.bits.size()) / (mask.size.x * mask.size.y);
         most = std::max({most, inMemory, static_cast<double>(masks.SpriteOf(index).texture->Format())});
     }
     report.Figure("colouring: bytes for a pixel of a mask's copy", most, 1);

@@ -12,6 +12,21 @@ inline Engine::Color GridColor(int colorIndex) {
     return Engine::Color::Hex(0x2060C0 + 0x101000 * colorIndex);
 }
 
+// Stripes that slant across byte boundaries, for a mask whose every pixel is checked.
+inline bool IsPatterned(int x, int y) {
+    return (x * 3 + y * 5) % 7 < 4;
+}
+
+inline Tindra::FragmentMask PatternedMask(Engine::Vec2i size) {
+    Tindra::FragmentMask mask = Tindra::FragmentMask::Blank(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (IsPatterned(x, y)) mask.Cover(x, y);
+        }
+    }
+    return mask;
+}
+
 // Fragments count row by row from the bottom left, and take the colours in turn. The line art is only two
 // specks in opposite corners, so that nothing hides a seam.
 inline Tindra::PictureBundle GridPicture(Engine::Vec2i cells, int cellSide, int colorCount) {
@@ -31,8 +46,10 @@ inline Tindra::PictureBundle GridPicture(Engine::Vec2i cells, int cellSide, int 
         level.colorIds.push_back(index % colorCount);
         level.numberData.push_back({level.ToPosition(Vec2(corner) + side / 4), side / 2, side / 2});
         level.textureIDs.push_back(index);
-        bundle.masks[index] = {Vec2i(cellSide),
-                               std::vector(cellSide * cellSide, Tindra::FragmentMask::cCovered)};
+        Tindra::FragmentMask& mask = bundle.masks[index] = Tindra::FragmentMask::Blank(Vec2i(cellSide));
+        for (int y = 0; y < cellSide; ++y) {
+            for (int x = 0; x < cellSide; ++x) mask.Cover(x, y);
+        }
         finished.Fill({corner, Vec2i(cellSide)}, GridColor(index % colorCount));
     }
     bundle.upscaled = EncodePng(finished);

@@ -1,10 +1,8 @@
 #include "data/bundle/binary_assets.h"
 
-#include <algorithm>
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <span>
 
 #include "data/bundle/bundle_error.h"
@@ -21,17 +19,7 @@ static_assert(sizeof(Vec2) == 2 * sizeof(float));
 // Both assets open with two counts.
 using Header = std::array<std::uint32_t, 2>;
 
-constexpr int cPixelsPerByte = 8;
 constexpr float cMaxCoordinate = 1e6;
-
-constexpr auto cUnpackedBytes = [] {
-    std::array<std::array<std::uint8_t, cPixelsPerByte>, 256> table{};
-    for (std::size_t byte = 0; byte < table.size(); ++byte) {
-        for (int bit = 0; bit < cPixelsPerByte; ++bit)
-            table[byte][bit] = byte >> bit & 1 ? FragmentMask::cCovered : 0;
-    }
-    return table;
-}();
 
 template <class Range>
 void Append(std::string& bytes, const Range& items) {
@@ -56,10 +44,6 @@ void CheckLength(std::string_view bytes, std::uint64_t expected) {
         throw BundleError("it holds {} bytes, where its header says {}", bytes.size(), expected);
 }
 
-std::size_t PackedSize(std::size_t pixels) {
-    return (pixels + cPixelsPerByte - 1) / cPixelsPerByte;
-}
-
 void CheckVertices(const std::vector<Vec2>& vertices) {
     if (vertices.empty()) return;
     Engine::Rect bounds{vertices.front(), vertices.front()};
@@ -76,16 +60,9 @@ void CheckVertices(const std::vector<Vec2>& vertices) {
 }  // namespace
 
 std::string EncodeMask(const FragmentMask& mask) {
-    const std::size_t stride = PackedSize(mask.size.x);
-    std::vector<std::uint8_t> bits(stride * mask.size.y);
-    for (int y = 0; y < mask.size.y; ++y) {
-        for (int x = 0; x < mask.size.x; ++x) {
-            if (mask.Covers(x, y)) bits[y * stride + x / cPixelsPerByte] |= 1 << x % cPixelsPerByte;
-        }
-    }
     std::string bytes;
     Append(bytes, Header{static_cast<std::uint32_t>(mask.size.x), static_cast<std::uint32_t>(mask.size.y)});
-    Append(bytes, bits);
+    Append(bytes, mask.bits);
     return bytes;
 }
 
@@ -94,20 +71,14 @@ FragmentMask DecodeMask(std::string_view bytes) {
     if (width == 0 || height == 0 || width > cMaxPictureSide || height > cMaxPictureSide) {
         throw BundleError("no mask is {} x {} pixels", width, height);
     }
-    const std::size_t stride = PackedSize(width);
-    CheckLength(bytes, stride * height);
-
-    // Eight pixels at a time: a row's padding spills into the next row, or into the spare bytes at the end.
-    const std::size_t area = std::size_t{width} * height;
-    FragmentMask mask{.size = {width, height}, .alpha = std::vector<std::uint8_t>(area + cPixelsPerByte)};
-    for (std::size_t y = 0; y < height; ++y) {
-        std::uint8_t* pixels = mask.alpha.data() + y * width;
-        for (const unsigned char byte : bytes.substr(y * stride, stride)) {
-            std::memcpy(pixels, &cUnpackedBytes[byte], cPixelsPerByte);
-            pixels += cPixelsPerByte;
-        }
+    FragmentMask mask = FragmentMask::Blank({static_cast<int>(width), static_cast<int>(height)});
+    CheckLength(bytes, mask.bits.size());
+    Take(bytes, mask.bits);
+    if (const unsigned spare = width % 8; spare != 0) {
+        const auto kept = static_cast<std::uint8_t>((1 << spare) - 1);
+        for (std::size_t end = mask.Stride(); end <= mask.bits.size(); end += mask.Stride())
+            mask.bits[end - 1] &= kept;
     }
-    mask.alpha.resize(area);
     return mask;
 }
 

@@ -75,7 +75,7 @@ void ReadMasks(const ZipReader& zip, PictureBundle& bundle) {
                 throw BundleError("\"{}\": the mask of fragment {} is not inside the picture",
                                   LevelName(difficulty), fragment);
             }
-            pixels += mask.alpha.size();
+            pixels += static_cast<std::size_t>(mask.size.x) * mask.size.y;
             if (pixels > cMaxMaskPixels)
                 throw BundleError("the masks are too large: over {} pixels", cMaxMaskPixels);
         }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/bitmap.h"
 
@@ -19,8 +21,8 @@ struct TextureOptions {
 class Texture final {
 public:
     explicit Texture(Bitmap pixels, TextureOptions options = {});
-    // A transparent RGBA texture for a camera or a compute program to write into.
-    explicit Texture(Vec2i size, TextureOptions options = {});
+    // A transparent texture for a camera, a compute program or `Write` to fill.
+    explicit Texture(Vec2i size, TextureOptions options = {}, PixelFormat format = PixelFormat::Rgba);
 
     Vec2i Size() const { return _size; }
     PixelFormat Format() const { return _format; }
@@ -28,6 +30,10 @@ public:
 
     // Editable textures only. The caller changes pixels inside `area`, and only that block is uploaded.
     Bitmap& Edit(const PixelRect& area);
+    // Puts pixels in place, converted to the texture's format, and clipped to it. Unless the texture keeps
+    // its pixels, the block is held only until it is uploaded, so that no copy of the whole stays in main
+    // memory.
+    void Write(Vec2i position, const Bitmap& block);
 
     // A copy of the pixels, read back from the graphics card if only it has them.
     Bitmap ReadPixels() const;
@@ -43,6 +49,8 @@ private:
     TextureOptions _options;
     Bitmap _pixels;
     PixelRect _changed;
+    // Blocks written since the last upload, oldest first, where `_pixels` are gone.
+    std::vector<std::pair<Vec2i, Bitmap>> _written;
     std::uint64_t _version = 0;
 };
 

@@ -17,12 +17,12 @@ Sprite TextureAtlas::Add(const Bitmap& bitmap) {
 
     for (std::size_t index = 0;; ++index) {
         if (index == _pages.size()) {
-            _pages.push_back({MakeTexture(Bitmap(Vec2i(_pageSide), _format), {.editable = true}), {}});
+            _pages.push_back({std::make_shared<Texture>(Vec2i(_pageSide), TextureOptions{}, _format), {}});
         }
         Page& page = _pages[index];
         if (const auto corner = Reserve(page, room)) {
             const PixelRect area{*corner + cMargin, bitmap.Size()};
-            page.texture->Edit(area).Blit(bitmap, bitmap.Area(), area.position);
+            page.texture->Write(area.position, bitmap);
             return Sprite::Region(page.texture, area);
         }
     }

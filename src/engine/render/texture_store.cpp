@@ -116,23 +116,31 @@ TextureStore::Entry& TextureStore::Update(const TexturePtr& texture) {
     if (isNew) {
         Allocate(*texture);
         if (texture->_pixels.IsEmpty()) texture->_pixels = Bitmap(texture->Size(), texture->Format());
+        // What was written before the first upload goes up with the rest.
+        for (const auto& [position, block] : std::exchange(texture->_written, {}))
+            texture->_pixels.Blit(block, block.Area(), position);
         texture->_changed = texture->_pixels.Area();
     }
     if (!texture->_changed.IsEmpty()) {
-        Upload(texture->_pixels, std::exchange(texture->_changed, {}));
+        const PixelRect changed = std::exchange(texture->_changed, {});
+        Upload(texture->_pixels, changed, changed.position);
         entry.hasMipmaps = false;
         if (!texture->Options().editable) texture->_pixels = {};
+    }
+    for (const auto& [position, block] : std::exchange(texture->_written, {})) {
+        Upload(block, block.Area(), position);
+        entry.hasMipmaps = false;
     }
     return entry;
 }
 
-void TextureStore::Upload(const Bitmap& pixels, const PixelRect& area) {
+void TextureStore::Upload(const Bitmap& pixels, const PixelRect& area, Vec2i destination) {
     // A whole picture is too large to copy without need.
     const bool isRgba = pixels.Format() == PixelFormat::Rgba;
     Bitmap copy = isRgba || area != pixels.Area() ? pixels.Cropped(area) : Bitmap();
     if (isRgba) Premultiply(copy.Bytes());
     const Bitmap& block = copy.IsEmpty() ? pixels : copy;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, area.position.x, area.position.y, area.size.x, area.size.y,
+    glTexSubImage2D(GL_TEXTURE_2D, 0, destination.x, destination.y, area.size.x, area.size.y,
                     GlFormatOf(block.Format()).channels, GL_UNSIGNED_BYTE, block.Bytes().data());
     _uploadedBytes += block.Bytes().size();
 }

@@ -34,7 +34,7 @@ private:
 
     // Leaves the texture bound to the active unit.
     Entry& Update(const TexturePtr& texture);
-    void Upload(const Bitmap& pixels, const PixelRect& area);
+    void Upload(const Bitmap& pixels, const PixelRect& area, Vec2i destination);
     void AttachToFramebuffer(const Entry& entry);
 
     std::unordered_map<const Texture*, Entry> _entries;

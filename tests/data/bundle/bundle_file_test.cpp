@@ -17,8 +17,10 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 
 FragmentMask Chequered(Vec2i size) {
-    FragmentMask mask{.size = size};
-    for (int i = 0; i < size.x * size.y; ++i) mask.alpha.push_back(i % 3 ? FragmentMask::cCovered : 0);
+    FragmentMask mask = FragmentMask::Blank(size);
+    for (int i = 0; i < size.x * size.y; ++i) {
+        if (i % 3 != 0) mask.Cover(i % size.x, i / size.x);
+    }
     return mask;
 }
 
@@ -62,6 +64,29 @@ std::string WithTextReplaced(std::string_view from, std::string_view to) {
 
 TEST(BundleFile, ReadsBackWhatWasWritten) {
     EXPECT_EQ(ReadBundle(WriteBundle(SmallBundle())), SmallBundle());
+}
+
+// A mask stays eight pixels to a byte, as the file holds it, and unpacks from any pixel of a row.
+TEST(BundleFile, KeepsMasksPackedAndUnpacksThemFromAnyPixel) {
+    constexpr Vec2i cSize{13, 10};
+    std::string bytes = EncodeMask(Chequered(cSize));
+    // The unused bits at the end of each row are no part of the mask.
+    for (int y = 0; y < cSize.y; ++y) bytes[8 + 2 * y + 1] = static_cast<char>(bytes[8 + 2 * y + 1] | 0xE0);
+    const FragmentMask mask = DecodeMask(bytes);
+    EXPECT_EQ(mask, Chequered(cSize));
+    EXPECT_EQ(mask.bits.size(), 2 * cSize.y);
+
+    for (int y = 0; y < cSize.y; ++y) {
+        for (int x = 0; x < cSize.x; ++x) {
+            std::vector<std::uint8_t> pixels(cSize.x - x);
+            mask.Unpack({x, y}, pixels);
+            for (int i = 0; i < std::ssize(pixels); ++i) {
+                const bool isCovered = (y * cSize.x + x + i) % 3 != 0;
+                ASSERT_EQ(pixels[i], isCovered ? FragmentMask::cCovered : 0)
+                    << x + i << ", " << y << " from " << x;
+            }
+        }
+    }
 }
 
 TEST(BundleFile, AcceptsAMissingMaskOrImageAndAPictureWithoutFragments) {

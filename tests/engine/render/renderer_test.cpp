@@ -270,6 +270,34 @@ TEST_F(RendererTest, TexturesUploadOnlyWhatChangedAndReadBack) {
     }
 }
 
+// Blocks written into a texture that keeps no pixels, before its first upload and after, converted, clipped
+// to its edge and in order.
+TEST_F(RendererTest, WrittenBlocksUploadAloneAndReadBackWithoutACopyKept) {
+    const auto page = std::make_shared<Texture>(Vec2i(40), TextureOptions{}, PixelFormat::Alpha);
+    Bitmap expected({40, 40}, PixelFormat::Alpha);
+    const auto write = [&](Vec2i position, const Color& color) {
+        const Bitmap block({6, 4}, PixelFormat::Rgba, color);
+        page->Write(position, block);
+        expected.Blit(block, block.Area(), position);
+    };
+    const auto draw = [&] {
+        list.AddShape({}, {.rect = cWhole, .sprite = {page}});
+        return Draw().Converted(PixelFormat::Alpha);
+    };
+
+    write({2, 3}, Color::White());
+    EXPECT_EQ(page->ReadPixels(), expected);
+    EXPECT_EQ(draw(), expected);
+
+    const auto uploadedBefore = Renderer::Current().Statistics().uploadedTextureBytes;
+    write({36, 1}, Color::White());
+    write({4, 5}, Color::Clear());
+    EXPECT_EQ(page->ReadPixels(), expected) << "the card's pixels with the blocks still to go";
+    EXPECT_EQ(draw(), expected);
+    EXPECT_EQ(page->ReadPixels(), expected);
+    EXPECT_EQ(Renderer::Current().Statistics().uploadedTextureBytes - uploadedBefore, 4 * 4 + 6 * 4U);
+}
+
 TEST_F(RendererTest, AComputeProgramWritesATexture) {
     ASSERT_TRUE(ComputeProgram::IsSupported());
     ComputeProgram stamp(R"(

@@ -1,6 +1,9 @@
 #include "engine/render/screen.h"
+#include "engine/ui/raw_image.h"
 #include "engine/ui/theme.h"
 #include "game/catalogue/view_data/match_view_data.h"
+#include "game/colouring/easel/fragment_highlight.h"
+#include "game/colouring/easel/highlight_manager.h"
 #include "game/colouring/field/camera_frame_saver.h"
 #include "game/colouring/overlay/chunked_foreground.h"
 #include "game/colouring/overlay/foreground_controller.h"
@@ -41,11 +44,10 @@ TEST_F(OverlayTest, BothBackEndsRevealExactlyTheMasksInBothModes) {
     const Vec2i size{3 * cSide, cSide};
     PictureBundle bundle = GridPicture({3, 1}, cSide, 3);
     Bitmap expected(size, PixelFormat::Rgb, Color::White());
+    bundle.masks[1] = PatternedMask(Vec2i(cSide));
     for (int y = 0; y < cSide; ++y) {
         for (int x = 0; x < cSide; ++x) {
-            const bool isCovered = (x * 3 + y * 5) % 7 < 4;
-            bundle.masks[1].alpha[y * cSide + x] = isCovered ? FragmentMask::cCovered : 0;
-            if (isCovered) expected.SetPixel({cSide + x, y}, Color32::From(GridColor(1)));
+            if (IsPatterned(x, y)) expected.SetPixel({cSide + x, y}, Color32::From(GridColor(1)));
         }
     }
     expected.Fill({{2 * cSide, 0}, Vec2i(cSide)}, GridColor(2));
@@ -67,6 +69,37 @@ TEST_F(OverlayTest, BothBackEndsRevealExactlyTheMasksInBothModes) {
             Easel().Foreground().KnockOut(Easel()[1]);
             Easel().Foreground().KnockOut(Easel()[2]);
             EXPECT_TRUE(Capture(size).Cropped(inside) == expected.Cropped(inside));
+        }
+    }
+}
+
+// The masks are unpacked into the atlas as they are highlighted, the later ones after the first frame has
+// uploaded it; each shows its own pixels wherever it lies, before its upload and after.
+TEST_F(OverlayTest, AHighlightShowsExactlyItsMask) {
+    constexpr int cSide = 37;
+    PictureBundle bundle = GridPicture({3, 1}, cSide, 3);
+    for (auto& [id, mask] : bundle.masks) mask = PatternedMask(Vec2i(cSide));
+    Bitmap expected({cSide, cSide}, PixelFormat::Alpha);
+    for (int y = 0; y < cSide; ++y) {
+        for (int x = 0; x < cSide; ++x) {
+            if (IsPatterned(x, y)) expected.SetPixel({x, y}, Color32::From(Color::White()));
+        }
+    }
+    Supply(bundle);
+    Open();
+    Renderer::Current().Screenshot();
+    Easel().Highlights().Highlight(Easel()[1], false);
+    Easel().Highlights().Highlight(Easel()[2], true);
+
+    for (const bool isUploaded : {false, true}) {
+        if (isUploaded) Renderer::Current().Screenshot();
+        const auto highlights = Stage::Root().FindAllInChildren<FragmentHighlight>();
+        ASSERT_EQ(highlights.size(), 3);
+        for (const FragmentHighlight* highlight : highlights) {
+            const Sprite& mask = highlight->GetObject().Get<RawImage>().GetSprite();
+            const Vec2i corner = glm::round(mask.uv.min * Vec2(mask.texture->Size()));
+            EXPECT_EQ(mask.texture->ReadPixels().Cropped({corner, Vec2i(cSide)}), expected)
+                << "uploaded " << isUploaded << ", at " << corner.x << ", " << corner.y;
         }
     }
 }

@@ -44,14 +44,13 @@ std::vector<Vec2i> AddMasks(const CellMap& map, PictureBundle& bundle) {
     std::vector<FragmentMask*> masks;
     for (const auto& [min, max] : bounds) {
         FragmentMask& mask = bundle.masks[static_cast<int>(masks.size())];
-        mask.size = max - min + 1;
-        mask.alpha.resize(static_cast<std::size_t>(mask.size.x) * mask.size.y);
+        mask = FragmentMask::Blank(max - min + 1);
         masks.push_back(&mask);
         origins.push_back(min);
     }
     forEachPixel([&](int fragment, Vec2i pixel) {
         const Vec2i local = pixel - origins[fragment];
-        masks[fragment]->alpha[local.y * masks[fragment]->size.x + local.x] = FragmentMask::cCovered;
+        masks[fragment]->Cover(local.x, local.y);
     });
     return origins;
 }

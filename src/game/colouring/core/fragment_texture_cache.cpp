@@ -1,6 +1,6 @@
 #include "game/colouring/core/fragment_texture_cache.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "engine/log/logger.h"
 
@@ -29,9 +29,9 @@ FragmentTextureCache::FragmentTextureCache(std::span<const int> textureIDs, std:
 
 const Sprite& FragmentTextureCache::SpriteOf(int fragmentIndex) {
     auto& [mask, sprite] = _entries.at(fragmentIndex);
-    if (mask && !sprite && !mask->alpha.empty()) {
+    if (mask && !sprite && !mask->bits.empty()) {
         Bitmap pixels(mask->size, PixelFormat::Alpha);
-        std::ranges::copy(mask->alpha, pixels.Bytes().begin());
+        for (int y = 0; y < mask->size.y; ++y) mask->Unpack({0, y}, pixels.Row(y));
         sprite = _atlas.Add(pixels);
     }
     return sprite;

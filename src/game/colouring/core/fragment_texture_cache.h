@@ -1,4 +1,4 @@
-// The masks of a picture's fragments, by fragment index: as pixels for the processor, as sprites to draw.
+// The masks of a picture's fragments, by fragment index: packed for the processor, as sprites to draw.
 #pragma once
 
 #include <map>

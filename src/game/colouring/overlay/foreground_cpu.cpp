@@ -35,15 +35,15 @@ void ForegroundCPU::UpdateChunk(const TexturePtr& chunk, const Stamp& stamp) {
     const FragmentMask& mask = *_masks[stamp.fragmentIndex];
     const Color32 color = Color32::From(stamp.color);
     Bitmap& pixels = chunk->Edit(stamp.target);
+    _row.resize(stamp.target.size.x);
     for (int y = 0; y < stamp.target.size.y; ++y) {
-        const std::size_t first = static_cast<std::size_t>(stamp.source.y + y) * mask.size.x + stamp.source.x;
-        const auto source = std::span(mask.alpha).subspan(first, stamp.target.size.x);
+        mask.Unpack(stamp.source + Vec2i(0, y), _row);
         std::uint8_t* target =
             &pixels.Row(stamp.target.position.y + y)[stamp.target.position.x * pixels.BytesPerPixel()];
         if (_format == PixelFormat::Alpha) {
-            StampRow(source, target, std::array{color.a});
+            StampRow(_row, target, std::array{color.a});
         } else {
-            StampRow(source, target, std::array{color.r, color.g, color.b});
+            StampRow(_row, target, std::array{color.r, color.g, color.b});
         }
     }
 }

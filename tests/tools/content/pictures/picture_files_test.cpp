@@ -6,14 +6,13 @@ namespace Tindra::Content {
 namespace {
 
 TEST(PictureVersion, FollowsTheFragmentsAndTheirOrderButNotTheLooks) {
-    constexpr std::uint8_t cOn = FragmentMask::cCovered;
     const LevelData level{.positions = {{0, 0}, {0, 0}},
                           .colors = {Engine::Color::White()},
                           .colorIds = {0, 0},
                           .textureIDs = {0, 1},
                           .upscaledTexSize = {8, 8}};
     const PictureBundle original{.levels = {{0, level}},
-                                 .masks = {{0, {{2, 1}, {cOn, 0}}}, {1, {{2, 1}, {0, cOn}}}}};
+                                 .masks = {{0, {{2, 1}, {0b01}}}, {1, {{2, 1}, {0b10}}}}};
     const auto versionAfter = [&](auto change) {
         PictureBundle bundle = original;
         change(bundle);
@@ -24,7 +23,7 @@ TEST(PictureVersion, FollowsTheFragmentsAndTheirOrderButNotTheLooks) {
     EXPECT_GT(version, 0);
     EXPECT_NE(versionAfter([](auto& b) { b.levels[0].textureIDs = {1, 0}; }), version);
     EXPECT_NE(versionAfter([](auto& b) { b.levels[0].positions[1].x = 0.01f; }), version);
-    EXPECT_NE(versionAfter([](auto& b) { b.masks[1].alpha[0] = cOn; }), version);
+    EXPECT_NE(versionAfter([](auto& b) { b.masks[1].Cover(0, 0); }), version);
     EXPECT_EQ(versionAfter([](auto& b) { b.levels[0].colors[0] = Engine::Color::Black(); }), version);
 }
 
