@@ -3,11 +3,11 @@
 #include <sstream>
 
 #include <GLES3/gl3.h>
-#include <nlohmann/json.hpp>
 
 #include "app/launch_game.h"
 #include "drive/script.h"
 #include "drive/sight.h"
+#include "engine/core/json.h"
 #include "engine/scene/object.h"
 #include "frame/storage/io_utils.h"
 #include "frame/storage/persistent_utils.h"

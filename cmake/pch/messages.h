@@ -6,6 +6,6 @@
 #include <google/protobuf/map_field_inl.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/repeated_field.h>
-#include <nlohmann/json.hpp>
+#include "engine/core/json.h"
 
 #include "standard.h"

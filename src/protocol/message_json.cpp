@@ -8,7 +8,8 @@
 #include <google/protobuf/util/json_util.h>
 #include <google/protobuf/util/type_resolver.h>
 #include <google/protobuf/util/type_resolver_util.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
 
 namespace Orvane {
 namespace {

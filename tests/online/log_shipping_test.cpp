@@ -1,8 +1,8 @@
 #include <thread>
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 #include "frame/utils/split.h"
 #include "online/logging/log_configuration.h"

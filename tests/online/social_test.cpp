@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "engine/render/image_codec.h"
 #include "frame/storage/app_storage.h"
 #include "frame/time/time_data.h"

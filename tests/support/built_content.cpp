@@ -1,7 +1,6 @@
 #include "support/built_content.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 
 namespace Testing {

@@ -1,7 +1,5 @@
 #include "content/build_content.h"
 
-#include <nlohmann/json.hpp>
-
 #include "content/levels/level_outputs.h"
 #include "content/pictures/picture_outputs.h"
 #include "content/pipeline/content_error.h"
@@ -11,6 +9,7 @@
 #include "content/tables/game_tables.h"
 #include "content/texts/documents.h"
 #include "content/texts/translations.h"
+#include "engine/core/json.h"
 #include "frame/storage/hidden_helpers.h"
 
 namespace Tindra::Content {

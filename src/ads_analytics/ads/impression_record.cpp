@@ -12,7 +12,7 @@ const Engine::Logger cLog{"AdsCore"};
 template <class T>
 T NumberOf(const ImpressionRecord& record, const char* key) {
     const auto found = record.find(key);
-    return found != record.end() && found->is_number() ? found->get<T>() : T{};
+    return found != record.end() && Engine::JsonNumberFits<T>(*found) ? found->get<T>() : T{};
 }
 
 // Goes on after a fault, so that the log shows them all.
@@ -69,7 +69,7 @@ std::optional<MSAds::AdsInfo> ToAdsInfo(const ImpressionRecord& record) {
     info.set_platform(read.OneOf("platform", {"android", "ios", "editor", "linux"},
                                  "impression platform is empty or strange "));
     info.set_placement(read.Required("placement"));
-    info.set_revenue(static_cast<float>(RevenueOf(record)));
+    info.set_revenue(NumberOf<float>(record, "revenue"));
     info.set_precision(read.Required("precision"));
     info.set_network(read.Required("network"));
     info.set_network_placement(read.Optional("network_placement"));

@@ -4,8 +4,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "protocol/namespaces.h"
 
 namespace ads {
@@ -17,7 +16,7 @@ namespace Orvane {
 // An object with the keys of MSAds::AdsInfo.
 using ImpressionRecord = nlohmann::ordered_json;
 
-// Empty, or 0, for a value that is missing or of another kind.
+// Empty, or 0, for a value that is missing, of another kind or beyond the type's range.
 std::string TextOf(const ImpressionRecord& record, const char* key);
 double RevenueOf(const ImpressionRecord& record);
 

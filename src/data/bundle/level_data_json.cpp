@@ -2,12 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "data/bundle/bundle_error.h"
+#include "engine/core/json.h"
 
 namespace Tindra {
 namespace {
@@ -44,7 +43,7 @@ float ReadFloat(const json& object, const char* name) {
 }
 
 int ReadInt(const json& value) {
-    if (!value.is_number_integer() || std::abs(value.get<double>()) > std::numeric_limits<int>::max()) {
+    if (!Engine::JsonNumberFits<int>(value)) {
         throw BundleError("not a 32-bit integer");
     }
     return value.get<int>();

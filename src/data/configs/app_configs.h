@@ -1,11 +1,10 @@
 // The two stores of tables. Each reads its files once, at first use, and outlives every accessor.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
 #include "data/configs/client_configs_accessor.h"
 #include "data/configs/configs_store.h"
 #include "data/configs/game_configs_accessor.h"
+#include "engine/core/json.h"
 #include "frame/app/app_settings.h"
 
 namespace Orvane {

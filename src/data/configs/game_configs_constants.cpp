@@ -1,8 +1,7 @@
 // The accessor's named constants, and the switches built on them.
-#include <nlohmann/json.hpp>
-
 #include "config_game/config_constants.pb.h"
 #include "data/configs/game_configs_accessor.h"
+#include "engine/core/json.h"
 #include "engine/log/logger.h"
 #include "frame/app/app_data.h"
 #include "frame/utils/parse_int.h"

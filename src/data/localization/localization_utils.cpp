@@ -4,11 +4,11 @@
 
 #include <boost/algorithm/string/case_conv.hpp>
 #include <boost/algorithm/string/predicate.hpp>
-#include <nlohmann/json.hpp>
 #include <unicode/uloc.h>
 
 #include "client_config_crc/config_crc.pb.h"
 #include "data/localization/localization_manager.h"
+#include "engine/core/json.h"
 #include "engine/log/logger.h"
 #include "frame/storage/resources_utils.h"
 #include "protocol/namespaces.h"

@@ -2,8 +2,7 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 
 namespace Engine {

@@ -2,8 +2,7 @@
 
 #include <array>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 #include "engine/tasks/background.h"
 

@@ -1,8 +1,8 @@
 #include "frame/app/app_settings.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "frame/storage/safe_path.h"
 
 namespace Orvane {

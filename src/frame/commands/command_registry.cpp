@@ -2,9 +2,8 @@
 
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
 
 namespace Orvane {
 

@@ -1,8 +1,7 @@
 #include "frame/singletons/scriptable_singleton.h"
 
-#include <nlohmann/json.hpp>
-
 #include "engine/assets/assets.h"
+#include "engine/core/json.h"
 
 namespace Orvane {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 
+#include "engine/core/json.h"
 #include "frame/storage/base64.h"
 
 namespace Orvane {

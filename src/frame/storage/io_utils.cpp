@@ -1,7 +1,6 @@
 #include "frame/storage/io_utils.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/scene/templates.h"
 #include "frame/storage/text_encoding.h"
 

@@ -1,8 +1,7 @@
 // JSON text and files for any type that has `to_json` and `from_json`. Malformed text throws.
 #pragma once
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "frame/storage/io_utils.h"
 
 namespace Orvane::JSONUtils {

@@ -1,6 +1,6 @@
 #include "online/logging/online_logging_event.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/json.h"
 
 namespace Orvane {
 namespace {

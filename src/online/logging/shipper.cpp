@@ -1,7 +1,6 @@
 #include "online/logging/shipper.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 #include "online/logging/internal_logger.h"
 

@@ -1,7 +1,6 @@
 #include "online/social/playmates_sync.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/log/logger.h"
 #include "frame/storage/app_storage.h"
 #include "frame/time/time_data.h"

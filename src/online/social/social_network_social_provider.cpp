@@ -1,7 +1,6 @@
 #include "online/social/social_network_social_provider.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/log/logger.h"
 #include "engine/net/http_message.h"
 #include "engine/render/image_codec.h"

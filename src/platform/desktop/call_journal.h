@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include <nlohmann/json.hpp>
+#include "engine/core/json.h"
 
 namespace Platform {
 

@@ -1,9 +1,9 @@
 #include "platform/desktop/encrypted_file_storage.h"
 
-#include <nlohmann/json.hpp>
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "engine/core/json.h"
 #include "engine/log/logger.h"
 #include "engine/storage/files.h"
 

@@ -1,7 +1,6 @@
 #include "platform/desktop/file_remote_config.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 #include "engine/tasks/waits.h"
 #include "platform/folders.h"

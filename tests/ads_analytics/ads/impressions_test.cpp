@@ -1,4 +1,6 @@
+#include "ads/ads.pb.h"
 #include "ads_analytics/ads/ads_fixture.h"
+#include "ads_analytics/ads/impression_record.h"
 #include "frame/storage/app_storage.h"
 #include "support/fake_online.h"
 
@@ -91,6 +93,30 @@ TEST_F(ImpressionsTest, DamagedListsAndInvalidRecordsAreDropped) {
     for (const char* key : {"adsBanners", "adsRewarded", "adsInterstitial"})
         EXPECT_TRUE(Stored(key).empty()) << key;
     EXPECT_TRUE(reports.empty());
+}
+
+TEST_F(ImpressionsTest, AStoredNumberBeyondItsFieldIsSentAsZero) {
+    ImpressionRecord record;
+    for (const char* key : {"transaction_id", "ad_unit_id", "ad_unit_name", "placement", "precision",
+                            "network", "cc", "user_id", "device_type", "ads_type_id"})
+        record[key] = "x";
+    record["format"] = "banner";
+    record["platform"] = "linux";
+    for (const auto& [revenue, ts, sentRevenue, sentTs] :
+         std::initializer_list<std::tuple<ImpressionRecord, ImpressionRecord, float, std::int64_t>>{
+             {0.25, 1'736'942'400, 0.25f, 1'736'942'400},
+             {-0.5, -1, -0.5f, -1},
+             {1e300, 1.5, 0, 0},
+             {-1e39, 9'223'372'036'854'775'808U, 0, 0},
+             {"0.25", "1736942400", 0, 0},
+         }) {
+        record["revenue"] = revenue;
+        record["ts"] = ts;
+        const auto info = ToAdsInfo(record);
+        ASSERT_TRUE(info) << record;
+        EXPECT_EQ(info->revenue(), sentRevenue) << revenue;
+        EXPECT_EQ(info->ts(), sentTs) << ts;
+    }
 }
 
 TEST_F(ImpressionsTest, NothingIsStoredUnlessTheConstantAsksForIt) {

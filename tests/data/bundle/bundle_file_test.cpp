@@ -111,6 +111,7 @@ TEST(BundleFile, SaysWhatIsWrong) {
         {WithEntry("data", std::string(3 << 20, '[')), "\"data\": it holds over"},
         {WithTextReplaced("0.0333", "1e30"), "colliderPaths[0]: colliderPoints[0]: points[2]: \"y\""},
         {WithTextReplaced("[7,3]", "[7,3.5]"), "textureIDs[1]: not a 32-bit integer"},
+        {WithTextReplaced("[7,3]", "[-2147483649,3]"), "textureIDs[0]: not a 32-bit integer"},
         {WithTextReplaced("[7,3]", "[7]"), "\"textureIDs\" has 1 entries for 2 fragments"},
         {WithTextReplaced("[1,0]", "[1,2]"), "colorIds[1]: there is no colour 2"},
         {WithTextReplaced("[1,0]", "[-1,0]"), "colorIds[0]"},

@@ -1,11 +1,10 @@
 #include "data/configs/game_configs_accessor.h"
 
-#include <nlohmann/json.hpp>
-
 #include "config_game/config_constants.pb.h"
 #include "config_game/config_hog.pb.h"
 #include "config_game/config_matches_catalog.pb.h"
 #include "config_game/config_shop.pb.h"
+#include "engine/core/json.h"
 #include "frame/app/app_data.h"
 #include "frame/time/time_data.h"
 #include "support/data/game_data.h"

@@ -1,7 +1,6 @@
 #include "engine/assets/assets.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "support/frames.h"
 #include "support/temp_folder.h"
 

@@ -1,11 +1,11 @@
 #include "engine/net/net_peer.h"
 
-#include <nlohmann/json.hpp>
 #include <spawn.h>
 #include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "engine/core/json.h"
 #include "support/temp_folder.h"
 
 namespace Testing::NetPeer {

@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include "client_config_crc/config_crc.pb.h"
 #include "config_game/config_campaign_map.pb.h"
@@ -16,6 +15,7 @@
 #include "content/tables/game_tables.h"
 #include "content/texts/translations.h"
 #include "data/bundle/bundle_file.h"
+#include "engine/core/json.h"
 #include "engine/render/image_codec.h"
 #include "engine/storage/files.h"
 #include "frame/storage/crc_generate_utils.h"

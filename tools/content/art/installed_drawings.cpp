@@ -4,8 +4,8 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 
 namespace Tindra::Content {

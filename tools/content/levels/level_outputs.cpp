@@ -1,7 +1,6 @@
 #include "content/levels/level_outputs.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "content/levels/hiding_places.h"
 #include "content/pipeline/asset_cache.h"
@@ -9,6 +8,7 @@
 #include "content/pipeline/output_tree.h"
 #include "content/pipeline/parallel_jobs.h"
 #include "content/pipeline/source_files.h"
+#include "engine/core/json.h"
 #include "level_code_hash.h"
 
 namespace Tindra::Content {

@@ -1,11 +1,11 @@
 #include "content/levels/level_recipe.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "content/art/installed_drawings.h"
 #include "content/pipeline/content_error.h"
 #include "content/pipeline/source_files.h"
+#include "engine/core/json.h"
 
 namespace Tindra::Content {
 namespace {

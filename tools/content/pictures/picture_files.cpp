@@ -1,12 +1,12 @@
 #include "content/pictures/picture_files.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "content/pipeline/digest.h"
 #include "content/pipeline/source_files.h"
 #include "data/bundle/binary_assets.h"
 #include "data/bundle/bundle_file.h"
+#include "engine/core/json.h"
 
 namespace Tindra::Content {
 namespace {

@@ -1,8 +1,7 @@
 #include "content/pipeline/output_tree.h"
 
-#include <nlohmann/json.hpp>
-
 #include "content/pipeline/content_error.h"
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 
 namespace Tindra::Content {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <set>
 
-#include <nlohmann/json.hpp>
-
 #include "content/pipeline/content_error.h"
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 
 namespace Tindra::Content {

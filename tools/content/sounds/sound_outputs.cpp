@@ -1,13 +1,13 @@
 #include "content/sounds/sound_outputs.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "content/pipeline/asset_cache.h"
 #include "content/pipeline/content_error.h"
 #include "content/pipeline/output_tree.h"
 #include "content/pipeline/source_files.h"
 #include "content/sounds/synthesiser.h"
+#include "engine/core/json.h"
 #include "sound_code_hash.h"
 
 namespace Tindra::Content {

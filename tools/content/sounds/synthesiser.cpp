@@ -7,8 +7,8 @@
 #include <sstream>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "frame/utils/split.h"
 
 namespace Tindra::Content {

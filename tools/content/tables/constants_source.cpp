@@ -1,10 +1,10 @@
 #include "content/tables/constants_source.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "content/pipeline/content_error.h"
 #include "content/tables/table_reader.h"
+#include "engine/core/json.h"
 
 namespace Tindra::Content {
 

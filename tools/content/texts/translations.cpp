@@ -1,11 +1,10 @@
 #include "content/texts/translations.h"
 
-#include <nlohmann/json.hpp>
-
 #include "client_config_crc/config_crc.pb.h"
 #include "content/pipeline/content_error.h"
 #include "content/pipeline/output_tree.h"
 #include "content/pipeline/source_files.h"
+#include "engine/core/json.h"
 #include "frame/storage/crc_generate_utils.h"
 #include "protocol/message.h"
 

@@ -1,10 +1,9 @@
 #include "data/profiles/rules/campaign_utils.h"
 
-#include <nlohmann/json.hpp>
-
 #include "config_game/config_campaign_map.pb.h"
 #include "data/configs/game_configs_accessor.h"
 #include "data/profiles/rules/profiles_container.h"
+#include "engine/core/json.h"
 #include "engine/log/logger.h"
 #include "pdata/pdata_wallet.pb.h"
 #include "protocol/utf8_repair.h"

@@ -1,7 +1,6 @@
 #include "game/catalogue/records/new_matches_storage.h"
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/log/logger.h"
 #include "frame/storage/app_storage.h"
 

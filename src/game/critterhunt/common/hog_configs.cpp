@@ -1,6 +1,6 @@
 #include "game/critterhunt/common/hog_configs.h"
 
-#include <nlohmann/json.hpp>
+#include "engine/core/json.h"
 
 namespace Tindra {
 

@@ -1,8 +1,7 @@
 #include "game/critterhunt/level/level_config_provider.h"
 
-#include <nlohmann/json.hpp>
-
 #include "data/configs/game_configs_accessor.h"
+#include "engine/core/json.h"
 
 namespace Tindra {
 

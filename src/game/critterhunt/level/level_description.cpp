@@ -2,8 +2,7 @@
 
 #include <set>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/json.h"
 #include "engine/ui/theme.h"
 
 namespace Tindra {

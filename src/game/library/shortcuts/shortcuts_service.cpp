@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include <nlohmann/json.hpp>
-
 #include "data/localization/localization_manager.h"
+#include "engine/core/json.h"
 #include "frame/app/app_settings.h"
 #include "frame/locator/di.h"
 #include "game/library/shortcuts/shortcut_commands.h"

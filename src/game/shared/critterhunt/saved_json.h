@@ -1,7 +1,7 @@
 // Reads the members of the hidden-pet mode's saved files, in which a null counts as a missing key.
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include "engine/core/json.h"
 
 namespace Tindra::SavedJson {
 

@@ -1,7 +1,8 @@
 #include "ui/tutorial/steps/tutorial_config.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
 
 namespace Orvane {
 namespace {

@@ -1,8 +1,8 @@
 #include "ui/tutorial/steps/tutorial_fields.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
+#include "engine/core/json.h"
 #include "frame/ids/id_component.h"
 
 namespace Orvane {

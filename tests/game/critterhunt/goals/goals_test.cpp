@@ -50,6 +50,28 @@ TEST_F(HogGoals, StartAfreshFromBrokenFiles) {
     EXPECT_EQ(Chest().ProgressModel()->NeededLevels, 2);
 }
 
+TEST_F(HogGoals, StartAfreshFromNumbersBeyondTheirFields) {
+    for (const auto& [daily, progress] : std::initializer_list<std::pair<const char*, const char*>>{
+             {R"({"DayIndex":0,"FinishTimestamp":0,"CurrentItemsCount":)"
+              R"(5555555555555555555555555555555555555555555555555555555555555555550,"IsFinished":false})",
+              R"({"Index":1e20})"},
+             {R"({"DayIndex":1,"FinishTimestamp":-1})", R"({"Index":1,"CurrentItemsCount":2147483648})"},
+             {R"({"DayIndex":1,"FinishTimestamp":4294967296})", R"({"Index":0.5})"},
+             {R"({"DayIndex":-2147483649,"FinishTimestamp":1936821600})",
+              R"({"Index":-1,"CurrentItemsCount":-1e10})"},
+         }) {
+        Save("HogDailyProgress", daily);
+        Save("HogProgress", progress);
+        log.Clear();
+        Launch();
+        EXPECT_EQ(log.Messages(Engine::LogLevel::Error).size(), 2) << daily << progress;
+        EXPECT_EQ(Daily().HogDailyModel()->NeededItemsCount, 15) << daily;
+        EXPECT_EQ(Daily().HogDailyModel()->CurrentItemsCount.Value(), 0) << daily;
+        EXPECT_EQ(Chest().ProgressModel()->NeededLevels, 2) << progress;
+        EXPECT_EQ(Chest().ProgressModel()->CurrentCompletedLevels, 0) << progress;
+    }
+}
+
 TEST_F(HogGoals, LeaveTheirFilesAloneWithoutUsableTablesOrWhileTheModeIsOff) {
     const auto expectSwitchedOff = [&] {
         Launch();

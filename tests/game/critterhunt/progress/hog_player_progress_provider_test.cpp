@@ -68,7 +68,10 @@ TEST_F(HogPlayerProgressTest, NullsAndBrokenFilesGiveANewRecord) {
         const char* file :
         {"null", R"({"HogLevelData":null,"Other":1})", "{broken", "[1]",
          R"({"HogLevelData":{"ProgressData":{"FoundPetIds":null}},"HogTutorialProgressData":{"Flags":null}})",
-         R"({"HogLevelData":{"CurrentLevelIndex":"three"}})"}) {
+         R"({"HogLevelData":{"CurrentLevelIndex":"three"}})",
+         R"({"HogLevelData":{"CurrentLevelIndex":1e70}})",
+         R"({"HogLevelData":{"ProgressData":{"MissedClicks":-2147483649}}})",
+         R"({"HogLevelData":{"ProgressData":{"FoundPetIds":[1,2.5]}}})"}) {
         provider.NextLevel();
         Load(file);
         EXPECT_EQ(provider.PlayerProgressData().ToJson(), cNewRecord) << file;

@@ -1,11 +1,11 @@
 #include "content/cut/cutter.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
 
 #include "content/art/families/picture_maker.h"
 #include "content/cut/grid.h"
 #include "content/cut/line_art.h"
+#include "engine/core/json.h"
 
 namespace Tindra::Content {
 namespace {

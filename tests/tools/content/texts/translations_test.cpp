@@ -2,10 +2,10 @@
 #include <regex>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 #include <unicode/unistr.h>
 
 #include "content/pipeline/source_files.h"
+#include "engine/core/json.h"
 #include "engine/text/font_face.h"
 #include "support/built_content.h"
 

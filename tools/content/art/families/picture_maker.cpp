@@ -5,9 +5,9 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include "content/art/families/families.h"
+#include "engine/core/json.h"
 #include "engine/storage/files.h"
 
 namespace Tindra::Content {

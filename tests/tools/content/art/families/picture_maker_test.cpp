@@ -1,7 +1,8 @@
 #include "content/art/families/picture_maker.h"
 
 #include <gmock/gmock.h>
-#include <nlohmann/json.hpp>
+
+#include "engine/core/json.h"
 
 namespace Tindra::Content {
 namespace {
