@@ -63,6 +63,11 @@ bool FitsElement(const Json& value, const FieldDescriptor& field) {
         case FieldDescriptor::CPPTYPE_MESSAGE: return FitsMessage(value, *field.message_type());
         case FieldDescriptor::CPPTYPE_STRING: return value.is_string();
         case FieldDescriptor::CPPTYPE_BOOL: return value.is_boolean();
+        case FieldDescriptor::CPPTYPE_FLOAT:
+        case FieldDescriptor::CPPTYPE_DOUBLE:
+            // The runtime takes these spellings of NaN and the infinities, which no measure of ours can use.
+            return value.is_number() ||
+                   (value.is_string() && value != "NaN" && value != "Infinity" && value != "-Infinity");
         default: return value.is_number() || value.is_string();
     }
 }

@@ -5,6 +5,7 @@
 #include "config_common/conditions.pb.h"
 #include "config_game/config_categories_catalog.pb.h"
 #include "config_game/config_constants.pb.h"
+#include "config_game/config_levels.pb.h"
 #include "events/base_events.pb.h"
 #include "login/login.pb.h"
 #include "pdata/pdata_shared.pb.h"
@@ -135,6 +136,19 @@ TEST(MessageJson, AnythingElseLeavesTheMessageAsItWas) {
     }
     EXPECT_FALSE(MessageFromJson<MSEvents::Event>(R"({"Type": "ETNoSuchThing"})"));
     EXPECT_FALSE(MessageFromJson<MSConfigGame::ConstantSet>(R"({"IsDefault": "true"})"));
+}
+
+TEST(MessageJson, NumbersBeyondTheirFieldsAreRefused) {
+    for (const char* text :
+         {R"({"Health": 5555555555555555555555555555555555555555555555555555555555555555550})",
+          R"({"Health": 2147483648})", R"({"Health": 1.5})", R"({"ItemsCount": -1})", R"({"SizeX": 1e39})",
+          R"({"SizeX": "NaN"})", R"({"SizeY": "Infinity"})", R"({"SizeY": "-Infinity"})"}) {
+        EXPECT_FALSE(MessageFromJson<MSConfigGame::LevelType>(text)) << text;
+    }
+    EXPECT_EQ(MessageFromJson<MSConfigGame::LevelType>(R"({"Health": -1.0, "SizeX": "1.5", "SizeY": 3.4e38})")
+                  .value()
+                  .sizex(),
+              1.5f);
 }
 
 TEST(MessageJson, EndlessNestingIsRefused) {
