@@ -53,8 +53,8 @@ Entrance File(const Path& file, std::function<void()> read) {
 }
 
 template <class Record>
-Entrance JsonRecord(std::string sample) {
-    return {{sample}, [](std::string_view bytes) {
+Entrance JsonRecord(std::vector<std::string> samples) {
+    return {std::move(samples), [](std::string_view bytes) {
                 Tolerate([&] { Record::FromJson(TextEncoding::Decode(bytes)).ToJson(); });
             }};
 }
@@ -113,9 +113,14 @@ std::vector<Entrance> MakeEntrances() {
         {{R"([{"id": "greeting", "translation": "Hello %s, %02i"}])"},
          [](std::string_view text) { Tolerate([&] { LocalizationUtils::ParseLocalization(text); }); }},
         JsonRecord<HogPlayerProgressData>(
-            HogPlayerProgressData{.HogLevelData = {.ProgressData = {.FoundPetIds = {1, 2}}}}.ToJson()),
-        JsonRecord<HogDailyProgressData>(HogDailyProgressData().ToJson()),
-        JsonRecord<HogProgressData>(HogProgressData().ToJson()),
+            {HogPlayerProgressData{.HogLevelData = {.ProgressData = {.FoundPetIds = {1, 2}}}}.ToJson()}),
+        // The second holds a count beyond the range of an int.
+        JsonRecord<HogDailyProgressData>(
+            {HogDailyProgressData().ToJson(),
+             "\xEF\xBB\xBF"
+             R"({"DayIndex":0,"FinishTimestamp":0,"CurrentItemsCount":)"
+             R"(5555555555555555555555555555555555555555555555555555555555555555550,"IsFinished":false})"}),
+        JsonRecord<HogProgressData>({HogProgressData().ToJson()}),
     };
 }
 
