@@ -6,6 +6,8 @@
 #include <google/protobuf/map_field_inl.h>
 #include <google/protobuf/message.h>
 #include <google/protobuf/repeated_field.h>
-#include "engine/core/json.h"
 
+// The JSON library with its checked reading of numbers, which has to be in here: precompiling instantiates
+// the library's templates.
+#include "engine/core/json.h"
 #include "standard.h"
