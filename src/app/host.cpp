@@ -44,7 +44,7 @@ Host::Host(Options options, HostSetup setup)
       _window(std::move(setup.window)),
       _runtime(InstallAdapters(_adapters, _options, setup)) {
     if (_window) {
-        _runtime.Install<Renderer>(*_window);
+        _runtime.Install<Renderer>(*_window, Platform::Get<Platform::Folders>().cache / "Programs");
         _runtime.Install<Audio>(OpenSoundDevice());
     } else if (_options.size) {
         Screen::Current().SetSize(*_options.size);

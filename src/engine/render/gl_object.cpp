@@ -54,11 +54,36 @@ GlObject GlObject::MakeComputeProgram(std::string_view source) {
     return program;
 }
 
-void GlObject::Attach(unsigned stage, std::string_view source) const {
-    const GlObject shader(glCreateShader(stage), glDeleteShader);
-    const std::string text = fmt::format(
+std::string GlObject::ShaderText(unsigned stage, std::string_view source) {
+    return fmt::format(
         "#version {} es\nprecision highp float;\nprecision highp int;\nprecision highp sampler2D;\n{}",
         stage == GL_COMPUTE_SHADER ? 310 : 300, source);
+}
+
+GlObject GlObject::LoadProgram(unsigned format, std::string_view binary) {
+    GlObject program(glCreateProgram(), glDeleteProgram);
+    glProgramBinary(program.Name(), format, binary.data(), static_cast<GLsizei>(binary.size()));
+    GLint succeeded = GL_FALSE;
+    glGetProgramiv(program.Name(), GL_LINK_STATUS, &succeeded);
+    return succeeded == GL_FALSE ? GlObject() : std::move(program);
+}
+
+GlObject::Binary GlObject::ProgramBinary() const {
+    GLint formats = 0;
+    glGetIntegerv(GL_NUM_PROGRAM_BINARY_FORMATS, &formats);
+    GLint length = 0;
+    if (formats > 0) glGetProgramiv(_name, GL_PROGRAM_BINARY_LENGTH, &length);
+    Binary binary;
+    binary.bytes.resize(static_cast<std::size_t>(length));
+    GLsizei written = 0;
+    if (length > 0) glGetProgramBinary(_name, length, &written, &binary.format, binary.bytes.data());
+    binary.bytes.resize(static_cast<std::size_t>(written));
+    return binary;
+}
+
+void GlObject::Attach(unsigned stage, std::string_view source) const {
+    const GlObject shader(glCreateShader(stage), glDeleteShader);
+    const std::string text = ShaderText(stage, source);
     const GLchar* characters = text.c_str();
     glShaderSource(shader.Name(), 1, &characters, nullptr);
     glCompileShader(shader.Name());

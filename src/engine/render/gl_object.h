@@ -1,6 +1,7 @@
 // Owns one OpenGL object, by its name.
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <utility>
 
@@ -16,6 +17,10 @@ public:
     // Both throw std::runtime_error with the compiler's words.
     static GlObject MakeProgram(std::string_view vertexSource, std::string_view fragmentSource);
     static GlObject MakeComputeProgram(std::string_view source);
+    // What the driver is given for one stage's source.
+    static std::string ShaderText(unsigned stage, std::string_view source);
+    // A program saved by ProgramBinary. Empty when the driver refuses it, as it may after an update.
+    static GlObject LoadProgram(unsigned format, std::string_view binary);
 
     GlObject() = default;
     GlObject(GlObject&& other) noexcept : _name(std::exchange(other._name, 0)), _delete(other._delete) {}
@@ -29,6 +34,13 @@ public:
     }
 
     unsigned Name() const { return _name; }
+
+    // Of a linked program, in the driver's own format. Empty bytes when the driver keeps none.
+    struct Binary {
+        unsigned format = 0;
+        std::string bytes;
+    };
+    Binary ProgramBinary() const;
 
 private:
     using Deleter = void (*)(unsigned);

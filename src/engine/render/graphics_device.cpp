@@ -69,7 +69,7 @@ void GraphicsDevice::Dispatch(const ComputeProgram& program, const TexturePtr& o
     if (output->Format() != PixelFormat::Rgba)
         throw std::invalid_argument("Compute programs write RGBA only");
     GlObject& compiled = _computePrograms[program._source];
-    if (compiled.Name() == 0) compiled = GlObject::MakeComputeProgram(program._source);
+    if (compiled.Name() == 0) compiled = _programs.ComputeProgram(program._source);
     const auto locationOf = [&](const std::string& name) {
         return glGetUniformLocation(compiled.Name(), name.c_str());
     };

@@ -12,6 +12,9 @@ class DrawList;
 
 class GraphicsDevice final {
 public:
+    // Keeps its programs in the folder, if there is one.
+    explicit GraphicsDevice(std::filesystem::path programFolder) : _programs(std::move(programFolder)) {}
+
     // The renderer's, which it makes on first use.
     static GraphicsDevice& Current();
 
@@ -30,9 +33,10 @@ private:
     void BindTarget(const TexturePtr& target, Vec2i size);
     void DrawMesh(const DrawList& list, const DrawBatch& batch, const TexturePtr& target);
 
+    ProgramCache _programs;
     TextureStore _textures;
-    QuadPrograms _quadPrograms;
-    MeshCoverage _meshCoverage;
+    QuadPrograms _quadPrograms{_programs};
+    MeshCoverage _meshCoverage{_programs};
     std::map<std::string, GlObject> _computePrograms;
     GlObject _quadArray = GlObject::MakeVertexArray();
     GlObject _quadBuffer = GlObject::MakeBuffer();

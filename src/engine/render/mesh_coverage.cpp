@@ -246,8 +246,8 @@ void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, Vec2i t
                         const Box& part) {
     tile.drawn = part;
     if (_program.Name() == 0) {
-        _program = GlObject::MakeProgram(cVertexShader, cFragmentShader);
-        _averageProgram = GlObject::MakeProgram(cAverageVertexShader, cAverageFragmentShader);
+        _program = _cache.Program(cVertexShader, cFragmentShader);
+        _averageProgram = _cache.Program(cAverageVertexShader, cAverageFragmentShader);
         _emptyArray = GlObject::MakeVertexArray();
         _tileFramebuffer = GlObject::MakeFramebuffer();
     }

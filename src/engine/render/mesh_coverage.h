@@ -8,6 +8,7 @@
 
 #include "engine/render/gl_object.h"
 #include "engine/render/mesh.h"
+#include "engine/render/program_cache.h"
 
 namespace Engine {
 
@@ -15,6 +16,8 @@ namespace Engine {
 // that a pan draws only the tiles that come into view.
 class MeshCoverage final {
 public:
+    explicit MeshCoverage(ProgramCache& cache) : _cache(cache) {}
+
     // The pixels of the target that one tile paints, and how a pixel finds its coverage there.
     struct Piece {
         unsigned texture = 0;
@@ -83,6 +86,7 @@ private:
     void MakeScratch(int enlargement);
     Buffers& BindBuffers(const MeshPtr& mesh);
 
+    ProgramCache& _cache;
     std::unordered_map<const Mesh*, Buffers> _buffers;
     std::vector<Grid> _grids;
     std::vector<Piece> _pieces;

@@ -205,8 +205,8 @@ const GlObject& QuadPrograms::ProgramFor(const DrawBatch& batch) {
     const QuadFeatures features = FeaturesFor(batch);
     GlObject& program = _programs[{features, paint}];
     if (program.Name() == 0) {
-        program = GlObject::MakeProgram(cVertexShader, fmt::format("{}{}{}{}", Defines(features),
-                                                                   cFragmentStart, paint, cFragmentEnding));
+        program = _cache.Program(cVertexShader, fmt::format("{}{}{}{}", Defines(features), cFragmentStart,
+                                                            paint, cFragmentEnding));
     }
     return program;
 }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/render/draw_batch.h"
-#include "engine/render/gl_object.h"
+#include "engine/render/program_cache.h"
 
 namespace Engine {
 
@@ -13,6 +13,8 @@ class QuadPrograms final {
 public:
     static constexpr int cImageUnit = 0;
     static constexpr int cSecondUnit = 1;
+
+    explicit QuadPrograms(ProgramCache& cache) : _cache(cache) {}
 
     // Selects the batch's program and points its inputs at the batch's quads in the bound array buffer.
     void Use(const DrawBatch& batch, Vec2i targetSize);
@@ -22,6 +24,7 @@ public:
 private:
     const GlObject& ProgramFor(const DrawBatch& batch);
 
+    ProgramCache& _cache;
     // By what their fragment shaders differ in.
     std::map<std::pair<QuadFeatures, std::string>, GlObject> _programs;
     unsigned _inUse = 0;

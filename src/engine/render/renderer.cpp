@@ -40,7 +40,8 @@ void Draw(Drawable& drawable, const Camera* camera, DrawList& list) {
 
 Renderer::Renderer() = default;
 
-Renderer::Renderer(IDisplay& display) : _display(&display) {}
+Renderer::Renderer(IDisplay& display, std::filesystem::path programFolder)
+    : _display(&display), _programFolder(std::move(programFolder)) {}
 
 Renderer::~Renderer() = default;
 
@@ -104,7 +105,7 @@ GraphicsDevice& Renderer::Device() {
     } else {
         MakeOffscreenContextCurrent();
     }
-    _device = std::make_unique<GraphicsDevice>();
+    _device = std::make_unique<GraphicsDevice>(_programFolder);
     return *_device;
 }
 

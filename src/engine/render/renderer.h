@@ -1,6 +1,7 @@
 // Collects each frame from the drawables and shows it. Without a display it draws only when somebody looks.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -28,8 +29,8 @@ struct RenderStatistics {
 class Renderer final : public System {
 public:
     Renderer();
-    // The display must outlive the runtime.
-    explicit Renderer(IDisplay& display);
+    // The display must outlive the runtime. Shader programs are kept in the folder, if there is one.
+    explicit Renderer(IDisplay& display, std::filesystem::path programFolder = {});
     ~Renderer() override;
 
     static Renderer& Current() { return Runtime::Current().Get<Renderer>(); }
@@ -62,6 +63,7 @@ private:
     void RecordScreen(DrawList& list) const;
 
     IDisplay* _display = nullptr;
+    std::filesystem::path _programFolder;
     std::unique_ptr<GraphicsDevice> _device;
     std::vector<Handle<Drawable>> _drawables;
     std::vector<Handle<Camera>> _cameras;

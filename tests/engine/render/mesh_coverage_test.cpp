@@ -23,7 +23,8 @@ protected:
     Runtime runtime;
     MeshPtr mesh = std::make_shared<Mesh>(std::vector<Vec2>{{-4000, -4000}, {4000, -4000}, {0, 4000}},
                                           std::vector<std::uint32_t>{0, 1, 2});
-    MeshCoverage coverage;
+    ProgramCache programs;
+    MeshCoverage coverage{programs};
 };
 
 // A pixel painted twice would be darker at a tile's edge, and one left out would show a seam.
