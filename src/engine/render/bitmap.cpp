@@ -1,5 +1,6 @@
 #include "engine/render/bitmap.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace Engine {
@@ -8,6 +9,30 @@ namespace {
 std::uint8_t ToByte(float channel) {
     // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and lround is a call for every pixel
     return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+}
+
+// Of each column or row of the smaller: the first of the two it is sampled between, and the second's
+// weight in 256ths, as the card's filter rounds it.
+struct Tap {
+    int first;
+    int second;
+    int weight;
+};
+
+std::vector<Tap> TapsFor(int from, int to) {
+    std::vector<Tap> taps(static_cast<std::size_t>(to));
+    for (int i = 0; i < to; ++i) {
+        const float at =
+            (static_cast<float>(i) + 0.5f) * static_cast<float>(from) / static_cast<float>(to) - 0.5f;
+        const float first = std::floor(at);
+        const int index = static_cast<int>(first);
+        taps[i] = {index, std::min(index + 1, from - 1), static_cast<int>(std::lround((at - first) * 256))};
+    }
+    return taps;
+}
+
+int Mix(int a, int b, int weight) {
+    return (a * (256 - weight) + b * weight + 128) >> 8;
 }
 
 }  // namespace
@@ -100,6 +125,31 @@ Bitmap Bitmap::Converted(PixelFormat format) const {
     Bitmap converted(_size, format);
     converted.Blit(*this, Area(), {0, 0});
     return converted;
+}
+
+Bitmap Bitmap::Halved() const {
+    Bitmap half(glm::max(_size / 2, 1), _format);
+    const auto columns = TapsFor(Width(), half.Width());
+    const auto rows = TapsFor(Height(), half.Height());
+    const int channels = BytesPerPixel();
+    for (int y = 0; y < half.Height(); ++y) {
+        const auto [firstRow, secondRow, rowWeight] = rows[y];
+        const auto lower = Row(firstRow);
+        const auto upper = Row(secondRow);
+        const auto out = half.Row(y);
+        for (int x = 0; x < half.Width(); ++x) {
+            const auto [first, second, weight] = columns[x];
+            for (int channel = 0; channel < channels; ++channel) {
+                const auto at = [channel, channels](std::span<const std::uint8_t> row, int column) {
+                    return static_cast<int>(row[column * channels + channel]);
+                };
+                const int below = Mix(at(lower, first), at(lower, second), weight);
+                const int above = Mix(at(upper, first), at(upper, second), weight);
+                out[x * channels + channel] = static_cast<std::uint8_t>(Mix(below, above, rowWeight));
+            }
+        }
+    }
+    return half;
 }
 
 }  // namespace Engine

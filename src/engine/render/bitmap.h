@@ -66,6 +66,9 @@ public:
 
     Bitmap Cropped(const PixelRect& area) const;
     Bitmap Converted(PixelFormat format) const;
+    // The next level of a mipmap: half the size, rounded down but at least a pixel, each pixel sampled
+    // between its neighbours as a graphics card's linear filter does.
+    Bitmap Halved() const;
 
     bool operator==(const Bitmap&) const = default;
 

@@ -113,9 +113,11 @@ TextureStore::Entry& TextureStore::Update(const TexturePtr& texture) {
     const bool isNew = entry.owner.expired();
     if (isNew) entry = {.owner = texture, .object = GlObject::MakeTexture()};
     glBindTexture(GL_TEXTURE_2D, entry.object.Name());
+    // One that is only drawn into gets its mipmaps from the card, when it is first sampled.
+    const bool hasPixels = !texture->_pixels.IsEmpty();
     if (isNew) {
         Allocate(*texture);
-        if (texture->_pixels.IsEmpty()) texture->_pixels = Bitmap(texture->Size(), texture->Format());
+        if (!hasPixels) texture->_pixels = Bitmap(texture->Size(), texture->Format());
         // What was written before the first upload goes up with the rest.
         for (const auto& [position, block] : std::exchange(texture->_written, {}))
             texture->_pixels.Blit(block, block.Area(), position);
@@ -123,24 +125,38 @@ TextureStore::Entry& TextureStore::Update(const TexturePtr& texture) {
     }
     if (!texture->_changed.IsEmpty()) {
         const PixelRect changed = std::exchange(texture->_changed, {});
-        Upload(texture->_pixels, changed, changed.position);
-        entry.hasMipmaps = false;
+        entry.hasMipmaps = hasPixels && changed == texture->_pixels.Area() &&
+                           texture->Options().filter == TextureFilter::Mipmapped;
+        Upload(texture->_pixels, changed, changed.position, entry.hasMipmaps);
         if (!texture->Options().editable) texture->_pixels = {};
     }
     for (const auto& [position, block] : std::exchange(texture->_written, {})) {
-        Upload(block, block.Area(), position);
+        Upload(block, block.Area(), position, false);
         entry.hasMipmaps = false;
     }
     return entry;
 }
 
-void TextureStore::Upload(const Bitmap& pixels, const PixelRect& area, Vec2i destination) {
+void TextureStore::Upload(const Bitmap& pixels, const PixelRect& area, Vec2i destination, bool withMipmaps) {
     // A whole picture is too large to copy without need.
     const bool isRgba = pixels.Format() == PixelFormat::Rgba;
     Bitmap copy = isRgba || area != pixels.Area() ? pixels.Cropped(area) : Bitmap();
     if (isRgba) Premultiply(copy.Bytes());
     const Bitmap& block = copy.IsEmpty() ? pixels : copy;
-    glTexSubImage2D(GL_TEXTURE_2D, 0, destination.x, destination.y, area.size.x, area.size.y,
+    UploadLevel(0, destination, block);
+    if (!withMipmaps) return;
+    // Made here, from the pixels in hand: a driver that draws on the processor would first compile programs
+    // to make them, and then draw every level.
+    const Bitmap* larger = &block;
+    Bitmap level;
+    for (int index = 1; larger->Size() != Vec2i(1); ++index, larger = &level) {
+        level = larger->Halved();
+        UploadLevel(index, {0, 0}, level);
+    }
+}
+
+void TextureStore::UploadLevel(int level, Vec2i position, const Bitmap& block) {
+    glTexSubImage2D(GL_TEXTURE_2D, level, position.x, position.y, block.Width(), block.Height(),
                     GlFormatOf(block.Format()).channels, GL_UNSIGNED_BYTE, block.Bytes().data());
     _uploadedBytes += block.Bytes().size();
 }

@@ -34,7 +34,9 @@ private:
 
     // Leaves the texture bound to the active unit.
     Entry& Update(const TexturePtr& texture);
-    void Upload(const Bitmap& pixels, const PixelRect& area, Vec2i destination);
+    // With mipmaps, the area is the whole texture.
+    void Upload(const Bitmap& pixels, const PixelRect& area, Vec2i destination, bool withMipmaps);
+    void UploadLevel(int level, Vec2i position, const Bitmap& block);
     void AttachToFramebuffer(const Entry& entry);
 
     std::unordered_map<const Texture*, Entry> _entries;

@@ -1,8 +1,13 @@
 #include "engine/render/bitmap.h"
 
+#include <bit>
+
+#include <GLES3/gl3.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/gl_object.h"
 #include "engine/render/image_codec.h"
+#include "engine/render/offscreen_context.h"
 #include "engine/render/texture_loading.h"
 #include "support/frames.h"
 
@@ -28,6 +33,70 @@ TEST(Bitmap, BlitsOnlyWhatBothBitmapsHold) {
     Bitmap expected({3, 3}, PixelFormat::Rgba);
     expected.Fill({{1, 0}, {2, 1}}, cRed);
     EXPECT_EQ(target, expected);
+}
+
+// Each level of a texture's mipmap, as the card makes it from the first.
+std::vector<Bitmap> CardsMipmap(const Bitmap& first) {
+    const GLenum formats[][2] = {{GL_R8, GL_RED}, {GL_RGB8, GL_RGB}, {GL_RGBA8, GL_RGBA}};
+    const auto [storage, channels] = formats[first.BytesPerPixel() / 2];
+    const int levels = std::bit_width(static_cast<unsigned>(std::max(first.Width(), first.Height())));
+    const GlObject texture = GlObject::MakeTexture();
+    glBindTexture(GL_TEXTURE_2D, texture.Name());
+    glTexStorage2D(GL_TEXTURE_2D, levels, storage, first.Width(), first.Height());
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, first.Width(), first.Height(), channels, GL_UNSIGNED_BYTE,
+                    first.Bytes().data());
+    glGenerateMipmap(GL_TEXTURE_2D);
+
+    const GlObject framebuffer = GlObject::MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    std::vector<Bitmap> mipmap;
+    for (int level = 1; level < levels; ++level) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Name(), level);
+        Bitmap rgba(glm::max(first.Size() >> level, 1), PixelFormat::Rgba);
+        glReadPixels(0, 0, rgba.Width(), rgba.Height(), GL_RGBA, GL_UNSIGNED_BYTE, rgba.Bytes().data());
+        Bitmap read(rgba.Size(), first.Format());
+        for (int pixel = 0; pixel < rgba.Width() * rgba.Height(); ++pixel) {
+            for (int channel = 0; channel < read.BytesPerPixel(); ++channel)
+                read.Bytes()[pixel * read.BytesPerPixel() + channel] = rgba.Bytes()[pixel * 4 + channel];
+        }
+        mipmap.push_back(std::move(read));
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    return mipmap;
+}
+
+TEST(Bitmap, HalvesAsTheCardMakesAMipmap) {
+    MakeOffscreenContextCurrent();
+    for (const PixelFormat format : {PixelFormat::Alpha, PixelFormat::Rgb, PixelFormat::Rgba}) {
+        // Odd sizes, and those that halve unevenly, catch a filter that merely averages pairs.
+        for (const Vec2i size : {Vec2i(64, 64), Vec2i(33, 32), Vec2i(1, 7), Vec2i(96, 143)}) {
+            SCOPED_TRACE(testing::Message()
+                         << static_cast<int>(format) << " bytes, " << size.x << " x " << size.y);
+            Bitmap first(size, format);
+            std::uint32_t noise = 12345;
+            for (std::uint8_t& byte : first.Bytes())
+                byte = static_cast<std::uint8_t>((noise = noise * 1103515245 + 12345) >> 16);
+            const std::vector<Bitmap> cards = CardsMipmap(first);
+
+            // The card rounds a few weights of an uneven halving the other way.
+            int values = 0;
+            int offByOne = 0;
+            Bitmap ours = first;
+            for (const Bitmap& card : cards) {
+                ours = ours.Halved();
+                ASSERT_EQ(ours.Size(), card.Size());
+                for (std::size_t i = 0; i < card.Bytes().size(); ++i) {
+                    const int difference = std::abs(ours.Bytes()[i] - card.Bytes()[i]);
+                    ASSERT_LE(difference, 1) << "at byte " << i << " of a level of " << ours.Width();
+                    offByOne += difference;
+                    ++values;
+                }
+                ours = card;
+            }
+            EXPECT_LE(offByOne * 200, values);
+        }
+    }
 }
 
 TEST(ImageCodec, RoundTripsEveryFormat) {
