@@ -38,6 +38,9 @@ struct Quad {
     std::array<std::uint8_t, 2> padding{};
 };
 
+// What a quad may paint: its rectangle with the room for its soft edge, before clipping.
+Rect BoundsOf(const Quad& quad);
+
 // What a quad asks of the standard shader besides a colour, as bits. Each costs time on every pixel of a
 // batch.
 using QuadFeatures = std::uint8_t;
@@ -78,6 +81,21 @@ struct DrawBatch {
     Affine meshToPixels;
 
     bool operator==(const DrawBatch&) const = default;
+};
+
+// A run of quads that moves as one, by whole pixels, under a clip that stays put: the device may keep what
+// it drew of them and only move that.
+struct DrawLayer {
+    // The same from frame to frame while the same thing moves.
+    std::uintptr_t id = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    // Where the layer's own origin lies, in whole pixels of the target.
+    Vec2 offset{0};
+    // The clip around the layer, which does not move with it.
+    Rect clip;
+    // Only then is keeping its pixels likely to pay.
+    bool isMoving = false;
 };
 
 }  // namespace Engine

@@ -48,12 +48,8 @@ float SmallerScaleOf(const Affine& transform) {
     return std::min(glm::length(transform.xAxis), glm::length(transform.yAxis));
 }
 
-Rect BoundsOf(const Quad& quad) {
-    const Vec2 half = quad.halfSize + quad.outset;
-    const Vec2 reach =
-        glm::abs(Vec2(quad.axes.x, quad.axes.y)) * half.x + glm::abs(Vec2(quad.axes.z, quad.axes.w)) * half.y;
-    return {quad.center - reach, quad.center + reach};
-}
+// Outside any layer's clips.
+const Rect cEverywhere{Vec2(-1e9f), Vec2(1e9f)};
 
 // Panels that touch must show no seam, and a hairline must neither blur nor vanish.
 void SnapToPixels(Quad& quad) {
@@ -96,6 +92,13 @@ void Use(TextureUse& use, const TexturePtr& texture) {
 
 }  // namespace
 
+Rect BoundsOf(const Quad& quad) {
+    const Vec2 half = quad.halfSize + quad.outset;
+    const Vec2 reach =
+        glm::abs(Vec2(quad.axes.x, quad.axes.y)) * half.x + glm::abs(Vec2(quad.axes.z, quad.axes.w)) * half.y;
+    return {quad.center - reach, quad.center + reach};
+}
+
 DrawList::DrawList(Vec2i targetSize, const Color& background) {
     Reset(targetSize, background);
 }
@@ -105,9 +108,13 @@ void DrawList::Reset(Vec2i targetSize, const Color& background) {
     _background = background;
     _view = {};
     _opacity = 1;
-    _clips.assign(1, Clip{.rect = {{0, 0}, targetSize}});
+    _clips.assign(1, Clip{.rect = {{0, 0}, targetSize}, .inLayer = cEverywhere});
     _quads.clear();
     _batches.clear();
+    _layers.clear();
+    _layerClips.clear();
+    _layerDepth = 0;
+    _isLayerOpen = false;
 }
 
 void DrawList::PushClip(const Affine& transform, const Rect& rect, float cornerRadius) {
@@ -115,6 +122,7 @@ void DrawList::PushClip(const Affine& transform, const Rect& rect, float cornerR
     const Rect bounds = toPixels.Bounds(rect);
     Clip clip = _clips.back();
     clip.rect = clip.rect.Intersection(bounds);
+    clip.inLayer = clip.inLayer.Intersection(bounds);
     if (cornerRadius > 0) {
         clip.rounded = bounds;
         clip.radius =
@@ -125,6 +133,29 @@ void DrawList::PushClip(const Affine& transform, const Rect& rect, float cornerR
 
 void DrawList::PopClip() {
     if (_clips.size() > 1) _clips.pop_back();
+}
+
+void DrawList::BeginLayer(std::uintptr_t id, const Affine& transform, bool isMoving) {
+    // The corners of a clip that stays put would have to be cut from every quad that moves.
+    if (++_layerDepth > 1 || _clips.back().radius > 0) return;
+    _isLayerOpen = true;
+    _layers.push_back({.id = id,
+                       .first = _quads.size(),
+                       .offset = glm::round(_view(transform.origin)),
+                       .clip = _clips.back().rect,
+                       .isMoving = isMoving});
+    Clip clip = _clips.back();
+    clip.inLayer = cEverywhere;
+    _clips.push_back(clip);
+}
+
+void DrawList::EndLayer() {
+    if (_layerDepth == 0 || --_layerDepth > 0 || !_isLayerOpen) return;
+    _isLayerOpen = false;
+    PopClip();
+    DrawLayer& layer = _layers.back();
+    layer.count = _quads.size() - layer.first;
+    if (layer.count == 0) _layers.pop_back();
 }
 
 bool DrawList::IsVisible(const Affine& transform, const Rect& rect) const {
@@ -166,7 +197,7 @@ void DrawList::AddMesh(const Affine& transform, const MeshPtr& mesh, const Color
                         .features = FeaturesOf(quad),
                         .mesh = mesh,
                         .meshToPixels = toPixels});
-    _quads.push_back(quad);
+    Push(quad);
 }
 
 void DrawList::AddGlyph(const Affine& toPixels, const Rect& rect, const Sprite& glyph, const Color& color,
@@ -244,6 +275,10 @@ bool DrawList::MergeWithBackground(const Quad& plain, const Rect& shown) {
     if (shown == Rect{{0, 0}, _targetSize}) {
         _quads.clear();
         _batches.clear();
+        _layerClips.clear();
+        // An open layer goes on from here; those before it are gone.
+        _layers.erase(_layers.begin(), _layers.end() - (_isLayerOpen ? 1 : 0));
+        if (_isLayerOpen) _layers.back().first = 0;
         if (isOneColor) _background = plain.color.ToColor();
     }
     return isOneColor && _quads.empty() && plain.color == Color32::From(_background);
@@ -273,7 +308,12 @@ void DrawList::Append(const Quad& quad, const ShaderPtr& shader, const TexturePt
     batch.features |= features;
     batch.area += area;
     ++batch.count;
+    Push(quad);
+}
+
+void DrawList::Push(const Quad& quad) {
     _quads.push_back(quad);
+    _layerClips.push_back(_clips.back().inLayer);
 }
 
 }  // namespace Engine

@@ -28,6 +28,11 @@ public:
     // Clips nest and are always upright. Of several rounded ones, only the innermost keeps its corners.
     void PushClip(const Affine& transform, const Rect& rect, float cornerRadius = 0);
     void PopClip();
+    // What is recorded in between moves as one with `transform`, which is best on whole pixels while it
+    // moves: moving it by less than a pixel means drawing it afresh. A layer inside another, or under rounded
+    // corners that stay put, is only plain quads.
+    void BeginLayer(std::uintptr_t id, const Affine& transform, bool isMoving);
+    void EndLayer();
     bool IsVisible(const Affine& transform, const Rect& rect) const;
 
     void AddShape(const Affine& transform, const Shape& shape);
@@ -45,6 +50,9 @@ public:
     std::span<const Quad> Quads() const { return _quads; }
     std::span<const DrawBatch> Batches() const { return _batches; }
     int DrawCalls() const;
+    std::span<const DrawLayer> Layers() const { return _layers; }
+    // One for each quad: the clip that its layer's own clips make, in pixels.
+    std::span<const Rect> LayerClips() const { return _layerClips; }
 
     // Whether drawing either would give the same pixels.
     bool LooksLike(const DrawList& other) const;
@@ -54,6 +62,8 @@ private:
         Rect rect;
         Rect rounded;
         float radius = 0;
+        // Only the clips inside the open layer.
+        Rect inLayer;
     };
 
     Quad Place(const Affine& toPixels, const Rect& rect, const Color& color) const;
@@ -61,6 +71,7 @@ private:
     Color32 Premultiplied(const Color& color) const;
     bool MergeWithBackground(const Quad& plain, const Rect& shown);
     void Append(const Quad& quad, const ShaderPtr& shader, const TexturePtr& image, const TexturePtr& second);
+    void Push(const Quad& quad);
 
     Vec2i _targetSize{0};
     Color _background;
@@ -69,6 +80,10 @@ private:
     std::vector<Clip> _clips;
     std::vector<Quad> _quads;
     std::vector<DrawBatch> _batches;
+    std::vector<DrawLayer> _layers;
+    std::vector<Rect> _layerClips;
+    int _layerDepth = 0;
+    bool _isLayerOpen = false;
 };
 
 }  // namespace Engine

@@ -25,20 +25,30 @@ bool GraphicsDevice::SupportsCompute() const {
 void GraphicsDevice::Draw(const DrawList& list, const TexturePtr& target) {
     _textures.ReleaseUnused();
     _meshCoverage.ReleaseUnused();
+    const LayerCache::Frame frame = _layerCache.Prepare(list);
+    for (const LayerCache::TileWork& work : frame.tiles) DrawTiles(work);
 
     const Vec2i size = list.TargetSize();
     const auto& [red, green, blue, alpha] = list.Background();
     BindTarget(target, size);
     glClearColor(red * alpha, green * alpha, blue * alpha, alpha);
     glClear(GL_COLOR_BUFFER_BIT);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.Quads().size_bytes()), list.Quads().data(),
-                 GL_STREAM_DRAW);
+    Upload(frame.quads);
+    DrawBatches(frame.quads, frame.batches, target, size);
+}
 
-    for (const DrawBatch& batch : list.Batches()) {
+// Into the bound array buffer, which the batches then draw from.
+void GraphicsDevice::Upload(std::span<const Quad> quads) {
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
+}
+
+void GraphicsDevice::DrawBatches(std::span<const Quad> quads, std::span<const DrawBatch> batches,
+                                 const TexturePtr& target, Vec2i size) {
+    for (const DrawBatch& batch : batches) {
         _textures.Bind(QuadPrograms::cSecondUnit, batch.second.texture);
         _textures.Bind(QuadPrograms::cImageUnit, batch.image.texture);
         if (batch.mesh) {
-            DrawMesh(list, batch, target);
+            DrawMesh(quads[batch.first], batch, target, size);
             continue;
         }
         _quadPrograms.Use(batch, size);
@@ -46,14 +56,30 @@ void GraphicsDevice::Draw(const DrawList& list, const TexturePtr& target) {
     }
 }
 
+// Each region starts clear, and what the tiles hold elsewhere stays.
+void GraphicsDevice::DrawTiles(const LayerCache::TileWork& work) {
+    const Vec2i size = work.target->Size();
+    BindTarget(work.target, size);
+    Upload(work.quads);
+    glEnable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 0, 0);
+    for (const auto& [area, firstBatch, batchCount] : work.regions) {
+        const Vec2i at(area.min);
+        const Vec2i extent(area.Size());
+        glScissor(at.x, at.y, extent.x, extent.y);
+        glClear(GL_COLOR_BUFFER_BIT);
+        DrawBatches(work.quads, std::span(work.batches).subspan(firstBatch, batchCount), work.target, size);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
 // Tile by tile of its coverage, each tile painting its own pixels.
-void GraphicsDevice::DrawMesh(const DrawList& list, const DrawBatch& batch, const TexturePtr& target) {
-    const Quad& quad = list.Quads()[batch.first];
-    const auto pieces =
-        _meshCoverage.Prepare(QuadPrograms::cImageUnit, batch.mesh, batch.meshToPixels, list.TargetSize(),
-                              Rect::FromCenter(quad.center, quad.halfSize * 2.0f));
-    BindTarget(target, list.TargetSize());
-    _quadPrograms.Use(batch, list.TargetSize());
+void GraphicsDevice::DrawMesh(const Quad& quad, const DrawBatch& batch, const TexturePtr& target,
+                              Vec2i size) {
+    const auto pieces = _meshCoverage.Prepare(QuadPrograms::cImageUnit, batch.mesh, batch.meshToPixels, size,
+                                              Rect::FromCenter(quad.center, quad.halfSize * 2.0f));
+    BindTarget(target, size);
+    _quadPrograms.Use(batch, size);
     glActiveTexture(GL_TEXTURE0 + QuadPrograms::cImageUnit);
     glEnable(GL_SCISSOR_TEST);
     for (const MeshCoverage::Piece& piece : pieces) {

@@ -1,6 +1,7 @@
 // Carries out draw lists and compute programs in the current OpenGL ES context.
 #pragma once
 
+#include "engine/render/layer_cache.h"
 #include "engine/render/mesh_coverage.h"
 #include "engine/render/quad_programs.h"
 #include "engine/render/texture_store.h"
@@ -28,15 +29,21 @@ public:
     std::size_t UploadedBytes() const { return _textures.UploadedBytes(); }
     // Whether the last list drawn showed something approximately that drawing it again would show exactly.
     bool IsApproximate() const { return _meshCoverage.IsApproximate(); }
+    const LayerCache& Layers() const { return _layerCache; }
 
 private:
     void BindTarget(const TexturePtr& target, Vec2i size);
-    void DrawMesh(const DrawList& list, const DrawBatch& batch, const TexturePtr& target);
+    void Upload(std::span<const Quad> quads);
+    void DrawBatches(std::span<const Quad> quads, std::span<const DrawBatch> batches,
+                     const TexturePtr& target, Vec2i size);
+    void DrawMesh(const Quad& quad, const DrawBatch& batch, const TexturePtr& target, Vec2i size);
+    void DrawTiles(const LayerCache::TileWork& work);
 
     ProgramCache _programs;
     TextureStore _textures;
     QuadPrograms _quadPrograms{_programs};
     MeshCoverage _meshCoverage{_programs};
+    LayerCache _layerCache;
     std::map<std::string, GlObject> _computePrograms;
     GlObject _quadArray = GlObject::MakeVertexArray();
     GlObject _quadBuffer = GlObject::MakeBuffer();

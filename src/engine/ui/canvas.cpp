@@ -8,6 +8,7 @@
 #include "engine/ui/canvas_raycaster.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/image.h"
+#include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {
@@ -32,6 +33,8 @@ float OpacityOf(const Graphic& graphic, const Effects& effects) {
     return effects.opacity * Lerp(effects.controlOpacity, 1.0f, isWhiteInk ? cWhiteInkKept : 0);
 }
 
+void PaintLayer(DrawList& list, Object& content, const CanvasParts& parts, Effects effects, bool isMoving);
+
 void Paint(DrawList& list, Object& object, const CanvasParts& parts, Effects effects) {
     if (parts.group) effects.opacity *= parts.group->Alpha();
     if (effects.opacity <= 0) return;
@@ -55,9 +58,28 @@ void Paint(DrawList& list, Object& object, const CanvasParts& parts, Effects eff
     }
     for (Object* child : object.Children()) {
         if (!child->IsActive()) continue;
-        if (const CanvasParts inner(*child); !inner.isCutOff) Paint(list, *child, inner, effects);
+        const CanvasParts inner(*child);
+        if (inner.isCutOff) continue;
+        if (parts.scroll && &child->GetTransform() == &parts.scroll->Content()) {
+            PaintLayer(list, *child, inner, effects, parts.scroll->IsMoving());
+        } else {
+            Paint(list, *child, inner, effects);
+        }
     }
     if (parts.clip) list.PopClip();
+}
+
+// Moving content keeps to whole pixels, so that the renderer can reuse what it drew of it and text stays
+// sharp. At rest it lies where it is.
+void PaintLayer(DrawList& list, Object& content, const CanvasParts& parts, Effects effects, bool isMoving) {
+    if (isMoving) {
+        const Vec2 origin = (effects.pressing * content.GetTransform().ToWorld()).origin;
+        effects.pressing = Affine{{1, 0}, {0, 1}, glm::round(origin) - origin} * effects.pressing;
+    }
+    list.BeginLayer(reinterpret_cast<std::uintptr_t>(&content),
+                    effects.pressing * content.GetTransform().ToWorld(), isMoving);
+    Paint(list, content, parts, effects);
+    list.EndLayer();
 }
 
 bool IsBelowDisabledCanvas(const Object& object) {

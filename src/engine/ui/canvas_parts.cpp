@@ -5,6 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/clip.h"
 #include "engine/ui/graphic.h"
+#include "engine/ui/scroll/scroll_view.h"
 #include "engine/ui/selectable.h"
 
 namespace Engine {
@@ -23,7 +24,8 @@ CanvasParts::CanvasParts(const Object& object) {
             isCutOff = !canvas->IsEnabled() || canvas->OverridesSorting();
         } else if (component->IsEnabled()) {
             if (Take(graphic, *component) || Take(group, *component) || Take(clip, *component)) continue;
-            Take(control, *component);
+            if (Take(control, *component)) continue;
+            Take(scroll, *component);
         }
     }
 }

@@ -7,6 +7,7 @@ class CanvasGroup;
 class Clip;
 class Graphic;
 class Object;
+class ScrollView;
 class Selectable;
 
 // Of each kind, the first that is enabled.
@@ -19,6 +20,7 @@ struct CanvasParts {
     CanvasGroup* group = nullptr;
     Clip* clip = nullptr;
     Selectable* control = nullptr;
+    ScrollView* scroll = nullptr;
 };
 
 }  // namespace Engine

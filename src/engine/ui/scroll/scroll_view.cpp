@@ -73,6 +73,10 @@ void ScrollView::StopMovement() {
     _wheelRemainder = Vec2(0);
 }
 
+bool ScrollView::IsMoving() const {
+    return _drag || _velocity != Vec2(0) || glm::length(_wheelRemainder) > cRestingDistance;
+}
+
 void ScrollView::OnPotentialDrag(const PointerEvent&) {
     StopMovement();
 }

@@ -55,6 +55,8 @@ public:
     void SetVelocity(Vec2 velocity) { _velocity = velocity; }
     void StopMovement();
     bool IsDragging() const { return _drag.has_value(); }
+    // Held, flung, wheeled or springing back.
+    bool IsMoving() const;
 
     // With the normalised position, in the late update of a frame in which content or viewport changed.
     Event<Vec2> OnValueChanged;
