@@ -8,6 +8,7 @@
 #include <concepts>
 #include <limits>
 #include <string>
+#include <type_traits>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -45,23 +46,30 @@ bool JsonNumberFits(const BasicJson& value) {
     }
 }
 
+// An enumeration is read from a number through its underlying type, with the same unchecked cast.
+template <class T>
+using JsonHeld =
+    typename std::conditional_t<std::is_enum_v<T>, std::underlying_type<T>, std::type_identity<T>>::type;
+
 }  // namespace Engine
 
-// The library's own hook for how a type is read and written: every read of a number, in a container or a
-// record's `from_json` too, comes through here.
-template <Engine::JsonNumber T>
+// The library's own hook for how a type is read and written: every read of a number or of an enumeration, in
+// a container or a record's `from_json` too, comes through here. A reader of an enumeration's own, by name,
+// is still found.
+template <class T>
+    requires Engine::JsonNumber<Engine::JsonHeld<T>>
 struct nlohmann::adl_serializer<T> {
     template <class BasicJson>
-    static void to_json(BasicJson& json, T number) {
-        ::nlohmann::to_json(json, number);
+    static void to_json(BasicJson& json, T value) {
+        ::nlohmann::to_json(json, value);
     }
 
     template <class BasicJson>
-    static void from_json(const BasicJson& json, T& number) {
-        if (json.is_number() && !Engine::JsonNumberFits<T>(json)) {
+    static void from_json(const BasicJson& json, T& value) {
+        if (json.is_number() && !Engine::JsonNumberFits<Engine::JsonHeld<T>>(json)) {
             throw BasicJson::type_error::create(
                 302, "number does not fit the type it is read into: " + json.dump(), &json);
         }
-        ::nlohmann::from_json(json, number);
+        ::nlohmann::from_json(json, value);
     }
 };

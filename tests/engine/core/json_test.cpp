@@ -13,6 +13,8 @@
 namespace Engine {
 namespace {
 
+enum class Tint : unsigned {};
+
 using Json = nlohmann::ordered_json;
 
 struct Record {
@@ -87,6 +89,7 @@ TEST(Json, ANumberIsReadOnlyIntoATypeThatHoldsIt) {
 TEST(Json, EveryWayOfReadingANumberRefusesOneThatDoesNotFit) {
     const std::vector<std::pair<const char*, std::function<void(const Json&)>>> readers = {
         {"N", [](const Json& json) { json.get<unsigned>(); }},
+        {"N", [](const Json& json) { json.get<Tint>(); }},
         {"N", [](const Json& json) { [[maybe_unused]] unsigned number = json; }},
         {"N",
          [](const Json& json) {
