@@ -1,5 +1,7 @@
 #include "frame/storage/player_prefs_storage.h"
 
+#include <utility>
+
 #include "platform/preferences.h"
 
 namespace Orvane {
@@ -62,7 +64,9 @@ void PlayerPrefsStorage::Add(const std::string& key, bool value) {
 }
 
 int PlayerPrefsStorage::Get(const std::string& key, int defaultValue) {
-    return static_cast<int>(Plain().GetInt(key).value_or(defaultValue));
+    // A damaged store may hold more than an int: that is no value at all, rather than a wrapped one.
+    const auto stored = Plain().GetInt(key);
+    return stored && std::in_range<int>(*stored) ? static_cast<int>(*stored) : defaultValue;
 }
 
 void PlayerPrefsStorage::Add(const std::string& key, int value) {

@@ -63,6 +63,12 @@ TEST_F(StorageTest, TheStoreKeepsBooleansAsIntegersAndLiteralsAsText) {
     EXPECT_FALSE(AppStorage::Get("flag", true));
     AppStorage::Add("word", "0");
     EXPECT_EQ(AppStorage::Get("word", ""), "0");
+
+    // A damaged store's number beyond an int is no value, not a wrapped one.
+    for (const std::int64_t stored : {std::int64_t{1} << 32, -(std::int64_t{1} << 40)}) {
+        platform.preferences.SetInt("flag", stored);
+        EXPECT_EQ(AppStorage::Get("flag", 5), 5) << stored;
+    }
 }
 
 TEST_F(StorageTest, CredentialsNeverStayInThePlainStore) {
