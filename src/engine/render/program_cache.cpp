@@ -42,15 +42,22 @@ std::string_view GlString(GLenum name) {
     return text ? text : "";
 }
 
-// A driver's update may change what its binaries mean, so its version is part of the key.
-std::string KeyOf(std::initializer_list<std::pair<GLenum, std::string_view>> stages) {
-    std::string key =
-        fmt::format("{}\n{}\n{}\n", GlString(GL_VENDOR), GlString(GL_RENDERER), GlString(GL_VERSION));
+// A driver's update may change what its binaries mean, so its version is part of the key. The file is named
+// by the sources alone, so that the new driver's program replaces the old one's.
+struct Key {
+    std::string text;
+    std::uint64_t name = 0;
+};
+
+Key KeyOf(std::initializer_list<std::pair<GLenum, std::string_view>> stages) {
+    std::string sources;
     for (const auto& [stage, source] : stages) {
-        key += fmt::format("{}\n{}", stage, GlObject::ShaderText(stage, source));
-        key += '\0';
+        sources += fmt::format("{}\n{}", stage, GlObject::ShaderText(stage, source));
+        sources += '\0';
     }
-    return key;
+    return {fmt::format("{}\n{}\n{}\n{}", GlString(GL_VENDOR), GlString(GL_RENDERER), GlString(GL_VERSION),
+                        sources),
+            Digest(sources)};
 }
 
 std::optional<GlObject::Binary> ReadSaved(const std::filesystem::path& file, std::string_view key) {
@@ -89,8 +96,8 @@ void Save(const std::filesystem::path& file, std::string_view key, const GlObjec
 }  // namespace
 
 template <class Compile>
-GlObject ProgramCache::Find(std::string_view key, const Compile& compile) {
-    const auto file = _folder.empty() ? _folder : _folder / fmt::format("{:016x}.program", Digest(key));
+GlObject ProgramCache::Find(std::string_view key, std::uint64_t name, const Compile& compile) {
+    const auto file = _folder.empty() ? _folder : _folder / fmt::format("{:016x}.program", name);
     if (const auto saved = file.empty() ? std::nullopt : ReadSaved(file, key)) {
         if (GlObject program = GlObject::LoadProgram(saved->format, saved->bytes); program.Name() != 0)
             return program;
@@ -102,12 +109,13 @@ GlObject ProgramCache::Find(std::string_view key, const Compile& compile) {
 }
 
 GlObject ProgramCache::Program(std::string_view vertexSource, std::string_view fragmentSource) {
-    return Find(KeyOf({{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}}),
-                [&] { return GlObject::MakeProgram(vertexSource, fragmentSource); });
+    const Key key = KeyOf({{GL_VERTEX_SHADER, vertexSource}, {GL_FRAGMENT_SHADER, fragmentSource}});
+    return Find(key.text, key.name, [&] { return GlObject::MakeProgram(vertexSource, fragmentSource); });
 }
 
 GlObject ProgramCache::ComputeProgram(std::string_view source) {
-    return Find(KeyOf({{GL_COMPUTE_SHADER, source}}), [&] { return GlObject::MakeComputeProgram(source); });
+    const Key key = KeyOf({{GL_COMPUTE_SHADER, source}});
+    return Find(key.text, key.name, [&] { return GlObject::MakeComputeProgram(source); });
 }
 
 }  // namespace Engine

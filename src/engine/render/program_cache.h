@@ -1,6 +1,7 @@
 // Keeps linked shader programs in a folder, so that a later launch loads them instead of compiling them.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -23,7 +24,7 @@ public:
 
 private:
     template <class Compile>
-    GlObject Find(std::string_view key, const Compile& compile);
+    GlObject Find(std::string_view key, std::uint64_t name, const Compile& compile);
 
     std::filesystem::path _folder;
     int _compiledCount = 0;
