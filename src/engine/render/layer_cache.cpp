@@ -82,6 +82,8 @@ LayerCache::Frame LayerCache::Prepare(const DrawList& list) {
             isComposited = true;
         } else {
             CopyBatches(list, drawn.first, done);
+            if (const auto resting = _layers.find(drawn.id); resting != _layers.end() && !drawn.isMoving)
+                resting->second.isShown = ++resting->second.restingFrames <= cRestingFrames;
         }
     }
     std::erase_if(_layers, [](const auto& item) { return !item.second.isShown; });
@@ -119,6 +121,7 @@ bool LayerCache::Composite(const DrawList& list, const DrawLayer& drawn, Layer& 
     // A span of the view's length meets at most one tile more than it would fill.
     const Vec2i slots = Vec2i(glm::ceil(touched.Size() / cTile)) + 1;
     layer.isShown = true;
+    layer.restingFrames = 0;
     if (layer.slots != slots) {
         layer.texture = nullptr;
         layer.slots = Vec2i(0);

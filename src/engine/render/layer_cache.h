@@ -18,6 +18,8 @@ public:
     static constexpr int cTileSize = 128;
     // 16 MiB of tiles; a layer that would need more is drawn as it is.
     static constexpr int cMostTiles = 256;
+    // A list that comes to rest keeps its tiles this many frames, so that the next drag starts from them.
+    static constexpr int cRestingFrames = 60;
 
     // Clear the area, then draw the batches there. In the target's pixels.
     struct Region {
@@ -41,7 +43,7 @@ public:
         std::span<const DrawBatch> batches;
     };
 
-    // Tiles are kept only for layers that the list shows moving.
+    // Tiles are kept for layers that the list shows moving, and a while for those that stopped.
     Frame Prepare(const DrawList& list);
 
     // Of all layers, kept in memory.
@@ -85,6 +87,7 @@ private:
         Vec2i slots{0};
         std::vector<Tile> tiles;
         bool isShown = false;
+        int restingFrames = 0;
     };
 
     bool Composite(const DrawList& list, const DrawLayer& drawn, Layer& layer, std::vector<TileWork>& work);

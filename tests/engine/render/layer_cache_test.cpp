@@ -137,17 +137,35 @@ TEST_F(LayerCacheTest, AChangeOfContentIsDrawnAgain) {
     }
 }
 
-TEST_F(LayerCacheTest, TilesGoWhenTheLayerStopsOrGoes) {
+TEST_F(LayerCacheTest, TilesGoWhenTheLayerRestsAWhileOrGoes) {
     const Content content;
     DrawCached({0, 0}, content);
     EXPECT_GT(Tiles(), 0);
     const Bitmap expected = DrawDirectly({0, 9}, content);
     EXPECT_LE(LargestDifference(DrawCached({0, 9}, content, As::StillLayer), expected), 2);
+    EXPECT_GT(Tiles(), 0);
+    for (int frame = 1; frame < LayerCache::cRestingFrames; ++frame)
+        DrawCached({0, 9}, content, As::StillLayer);
+    EXPECT_GT(Tiles(), 0);
+    DrawCached({0, 9}, content, As::StillLayer);
     EXPECT_EQ(Tiles(), 0);
 
     DrawCached({0, 0}, content);
     DrawCached({0, 0}, content, As::Quads);
     EXPECT_EQ(Tiles(), 0);
+}
+
+// The tiles kept at rest were drawn before the content changed; the next drag must not show them as they
+// were.
+TEST_F(LayerCacheTest, AChangeAtRestIsDrawnWhenTheLayerMovesAgain) {
+    Content content;
+    DrawCached({0, 40}, content);
+    DrawCached({0, 40}, content, As::StillLayer);
+    content.picture = Content::Picture(Color{0.1f, 0.1f, 0.9f});
+    content.card = Color{1, 0.8f, 0.8f};
+    DrawCached({0, 40}, content, As::StillLayer);
+    const Bitmap expected = DrawDirectly({0, 45}, content);
+    EXPECT_LE(LargestDifference(DrawCached({0, 45}, content), expected), 2);
 }
 
 }  // namespace
