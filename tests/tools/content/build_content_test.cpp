@@ -278,7 +278,7 @@ TEST_F(ContentBuild, NamesTheFileAndTheEntryOfAFault) {
 
 TEST_F(ContentBuild, ShipsEachDocumentInEveryLanguageOrFails) {
     Build();
-    for (const char* page : {"de/privacy.html", "vi/terms.html"})
+    for (const char* page : {"de/privacy.html", "vi/terms.html", "page.css"})
         EXPECT_EQ(ReadSource(_root / "out/legal" / page), ReadSource(_root / "legal" / page)) << page;
 
     fs::remove(_root / "legal/pt/terms.html");

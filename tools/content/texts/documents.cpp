@@ -33,6 +33,11 @@ Documents::Documents(const fs::path& folder, const std::vector<std::string>& lan
     for (const std::string& language : languages) namesOf[language] = {};
     for (const fs::path& file : FilesBelow(folder)) {
         const fs::path relative = file.lexically_relative(folder);
+        // The pages of every language share their style sheets, beside the language folders.
+        if (relative.parent_path().empty() && file.extension() == ".css") {
+            _pages.emplace(relative, ReadSource(file));
+            continue;
+        }
         const auto names = namesOf.find(relative.parent_path().string());
         if (names == namesOf.end()) throw ContentError(file, "its folder names no language of the game");
         if (file.extension() != ".html") throw ContentError(file, "expected a page, NAME.html");
