@@ -188,9 +188,10 @@ TEST_F(PipelineTest, AnUnansweredFrameIsSentAgainAfterSevenSeconds) {
     ReportImpression(reply);
     ASSERT_TRUE(Eventually([&] { return server.Count(cImpression) == 1; }));
     Push(MSEvents::ETResponse, "for nobody");
-    Advance(6.9s);
+    // The frame waits for its answer all this time.
+    AdvanceWhileBusy(6.9s);
     EXPECT_FALSE(log.Contains("Request was aborted by timeout"));
-    Advance(0.2s);
+    AdvanceWhileBusy(0.2s);
     EXPECT_TRUE(log.Contains("Request was aborted by timeout"));
     EXPECT_EQ(reply.Await(), 200);
 }

@@ -1,6 +1,8 @@
 // The real colouring scene under the real scene controller, with an empty main scene to go back to.
 #pragma once
 
+#include <stdexcept>
+
 #include "config_game/config_matches_catalog.pb.h"
 #include "data/bundle/bundle_file.h"
 #include "data/configs/game_configs_accessor.h"
@@ -87,7 +89,11 @@ protected:
             10s);
     }
 
-    static Tindra::CoreController& Core() { return *Engine::Handle(Tindra::CoreController::Instance()); }
+    static Tindra::CoreController& Core() {
+        Tindra::CoreController* core = Tindra::CoreController::Instance();
+        if (!core) throw std::runtime_error("No picture is open");
+        return *core;
+    }
     static Tindra::EaselController& Easel() { return Core().Easel(); }
     static int SelectedColor() { return Tindra::CoreController::SelectedColorIndex(); }
 

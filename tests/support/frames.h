@@ -10,11 +10,17 @@ namespace Testing {
 
 inline constexpr Engine::Seconds cFrame{1.0 / 60};
 
+// Game time stands still while work is under way off the loop, as the player's clock does: these step frames
+// of no time until the work is done. Half a minute of real time on one stretch of work throws, naming it.
 void StepFrames(int count = 1);
 void Advance(Engine::Seconds duration);
 
-// Steps until the condition holds. Game time stands still while work is under way off the loop, and the
-// answer is false after `limit` of game time or half a minute of such work.
+// For a test that holds work up on purpose, such as a request that must time out: game time passes
+// regardless.
+void AdvanceWhileBusy(Engine::Seconds duration);
+
+// Steps until the condition holds, with game time standing still as above. The answer is false after `limit`
+// of game time.
 [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, Engine::Seconds limit = 30s);
 
 // Steps until the task is done, and gives its result or throws its exception.

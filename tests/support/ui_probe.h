@@ -2,6 +2,10 @@
 #pragma once
 
 #include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/input/input.h"
 #include "engine/render/image_codec.h"
@@ -9,6 +13,7 @@
 #include "engine/scene/stage.h"
 #include "engine/storage/files.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/text.h"
 #include "support/frames.h"
 #include "support/pointer.h"
 
@@ -23,9 +28,46 @@ inline Engine::Object* Shown(std::string_view name, const Engine::Object& below 
     return nullptr;
 }
 
-// Throws when there is no such object to be seen.
-inline void TapShown(std::string_view name) {
-    Pointer().Tap(Engine::Handle(Shown(name))->GetTransform().WorldRect().Center());
+namespace Detail {
+
+// The names of a path such as "Packs/Progress/Count", each found below the one before. Null once one is not.
+inline Engine::Object* Follow(std::string_view path, std::string_view* missing = nullptr) {
+    Engine::Object* object = &Engine::Stage::Root();
+    for (std::string_view rest = path; object;) {
+        const std::string_view name = rest.substr(0, rest.find('/'));
+        object = Shown(name, *object);
+        if (!object && missing) *missing = name;
+        if (name.size() == rest.size()) break;
+        rest.remove_prefix(name.size() + 1);
+    }
+    return object;
+}
+
+}  // namespace Detail
+
+// What the player can see at the end of a path of names, or null.
+inline Engine::Object* At(std::string_view path) {
+    return Detail::Follow(path);
+}
+
+// The same, or throws with the path and the first of its names that cannot be seen.
+inline Engine::Object& Seen(std::string_view path) {
+    std::string_view missing;
+    if (Engine::Object* object = Detail::Follow(path, &missing)) return *object;
+    throw std::runtime_error(
+        fmt::format("Nothing is seen at \"{}\": no \"{}\" is shown there", path, missing));
+}
+
+// The text that the object at the end of the path shows, or throws as `Seen` does.
+inline std::string TextAt(std::string_view path) {
+    const auto* text = Seen(path).FindInChildren<Engine::Text>();
+    if (!text) throw std::runtime_error(fmt::format("\"{}\" is seen, but shows no text", path));
+    return text->GetText();
+}
+
+// Throws as `Seen` does.
+inline void TapShown(std::string_view path) {
+    Pointer().Tap(Seen(path).GetTransform().WorldRect().Center());
 }
 
 inline void PressBack() {

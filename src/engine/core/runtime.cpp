@@ -1,6 +1,8 @@
 #include "engine/core/runtime.h"
 
 #include <algorithm>
+#include <list>
+#include <mutex>
 #include <stdexcept>
 
 #include "engine/core/failure.h"
@@ -13,7 +15,13 @@ Runtime* current = nullptr;
 
 }  // namespace
 
-Runtime::Runtime(Clock clock) : _clock(std::move(clock)) {
+// Marks may be dropped on any thread, and after the runtime is gone.
+struct Runtime::BusyWork {
+    std::mutex mutex;
+    std::list<std::string> names;
+};
+
+Runtime::Runtime(Clock clock) : _busy(std::make_shared<BusyWork>()), _clock(std::move(clock)) {
     if (current) throw std::logic_error("There is a runtime already");
     current = this;
 }
@@ -55,6 +63,28 @@ void Runtime::Step(Seconds elapsed) {
             RunReporting("a system's tick", [&] { _systems[i]->Tick(phase); });
         }
     }
+}
+
+BusyMark Runtime::HoldBusy(std::string what) const {
+    std::list<std::string>::iterator entry;
+    {
+        const std::scoped_lock lock(_busy->mutex);
+        entry = _busy->names.insert(_busy->names.end(), std::move(what));
+    }
+    return {&*entry, [work = _busy, entry](const void*) {
+                const std::scoped_lock lock(work->mutex);
+                work->names.erase(entry);
+            }};
+}
+
+bool Runtime::IsBusy() const {
+    const std::scoped_lock lock(_busy->mutex);
+    return !_busy->names.empty();
+}
+
+std::vector<std::string> Runtime::BusyWith() const {
+    const std::scoped_lock lock(_busy->mutex);
+    return {_busy->names.begin(), _busy->names.end()};
 }
 
 void Runtime::SetPaused(bool isPaused) {

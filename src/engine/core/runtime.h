@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <typeindex>
 #include <unordered_map>
 #include <vector>
@@ -72,9 +73,12 @@ public:
     void Post(std::function<void()> work) const { _port.Post(std::move(work)); }
     const MainThreadPort& Port() const { return _port; }
 
-    // A virtual clock must not jump ahead while a request or a decode is under way.
-    BusyMark HoldBusy() const { return _busy; }
-    bool IsBusy() const { return _busy.use_count() > 1; }
+    // A virtual clock must not jump ahead while a request or a decode is under way. `what` names the work for
+    // whoever gives up waiting on it.
+    BusyMark HoldBusy(std::string what) const;
+    bool IsBusy() const;
+    // The work under way, oldest first.
+    std::vector<std::string> BusyWith() const;
 
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int framesPerSecond) { _targetFrameRate = framesPerSecond; }
@@ -98,6 +102,7 @@ public:
 
 private:
     friend struct Time;
+    struct BusyWork;
 
     [[noreturn]] static void ThrowNotInstalled(std::type_index type);
     System* FindSystem(std::type_index type) const;
@@ -106,7 +111,7 @@ private:
     std::vector<std::unique_ptr<System>> _systems;
     std::unordered_map<std::type_index, System*> _systemsByType;
     MainThreadPort _port;
-    BusyMark _busy = std::make_shared<char>();
+    std::shared_ptr<BusyWork> _busy;
 
     Clock _clock;
     std::uint64_t _frame = 0;

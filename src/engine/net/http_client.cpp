@@ -1,6 +1,7 @@
 #include "engine/net/http_client.h"
 
 #include "engine/core/runtime.h"
+#include "engine/net/url.h"
 #include "engine/tasks/completion_source.h"
 #include "engine/tasks/waits.h"
 
@@ -31,7 +32,8 @@ void HttpReply::StopHoldingClock() const {
 HttpCall IHttpClient::Send(HttpRequest request, std::function<void(HttpResponse)> onDone) {
     const Runtime& runtime = Runtime::Current();
     HttpCall call;
-    call._state = std::make_shared<HttpCall::State>(HttpCall::State{std::move(onDone), runtime.HoldBusy()});
+    BusyMark busy = runtime.HoldBusy("a request to " + std::string(WithoutQuery(request.url)));
+    call._state = std::make_shared<HttpCall::State>(HttpCall::State{std::move(onDone), std::move(busy)});
     Start(std::move(request), HttpReply(call._state, runtime.Port()));
     return call;
 }

@@ -44,6 +44,10 @@ bool IsLoopback(const std::string& url) {
     return parts->host == "localhost" || parts->host == "::1";
 }
 
+std::string_view WithoutQuery(std::string_view url) {
+    return url.substr(0, url.find_first_of("?#"));
+}
+
 std::string SchemeOf(std::string_view text) {
     std::string scheme;
     for (const unsigned char letter : text) {

@@ -20,6 +20,9 @@ std::optional<Url> ParseUrl(const std::string& text);
 // Whether the address names this very machine.
 bool IsLoopback(const std::string& url);
 
+// The address without its query and fragment, which may carry what a log must not show.
+std::string_view WithoutQuery(std::string_view url);
+
 // In lower case; empty when the text does not begin with one.
 std::string SchemeOf(std::string_view text);
 

@@ -1,8 +1,12 @@
 #include "engine/net/web_socket.h"
 
+#include "engine/net/url.h"
+
 namespace Engine {
 
-WebSocket::WebSocket(IWebSocketClient& client, WebSocketRequest request) {
+WebSocket::WebSocket(IWebSocketClient& client, WebSocketRequest request)
+    : _connecting(
+          Runtime::Current().HoldBusy("opening a web socket to " + std::string(WithoutQuery(request.url)))) {
     auto sink = [port = Runtime::Current().Port(), weak = std::weak_ptr(_listener)](WebSocketEvent event) {
         port.Post([weak, event = std::move(event)] {
             if (const auto socket = weak.lock())

@@ -40,7 +40,7 @@ private:
 
     State _state = State::Connecting;
     std::chrono::milliseconds _latency{};
-    BusyMark _connecting = Runtime::Current().HoldBusy();
+    BusyMark _connecting;
     std::shared_ptr<WebSocket*> _listener = std::make_shared<WebSocket*>(this);  // empty once it is over
     std::unique_ptr<IWebSocketConnection> _connection;
 };

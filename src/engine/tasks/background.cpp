@@ -4,6 +4,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 #include <unordered_map>
@@ -40,9 +41,9 @@ public:
         for (auto& thread : _threads) thread.join();
     }
 
-    Task<> Run(const std::shared_ptr<Job>& job) {
+    Task<> Run(const std::shared_ptr<Job>& job, std::string what) {
         auto& waiter = _waiters[job.get()];
-        waiter.busy = Runtime::Current().HoldBusy();
+        waiter.busy = Runtime::Current().HoldBusy(std::move(what));
         {
             const std::scoped_lock lock(_mutex);
             _queue.push_back(job);
@@ -90,12 +91,15 @@ private:
 
 }  // namespace
 
-Task<> Detail::RunOnWorker(std::function<void()> work, CancellationToken token) {
+Task<> Detail::RunOnWorker(std::function<void()> work, CancellationToken token, std::source_location caller) {
     token.ThrowIfCancelled();
     const auto job = std::make_shared<Job>();
     job->work = std::move(work);
     const ScopeGuard withdraw([&] { job->isWanted = false; });
-    co_await WithCancellation(Runtime::Current().Get<Workers>().Run(job), token);
+    std::string what = "work on a worker for " +
+                       std::filesystem::path(caller.file_name()).filename().string() + ":" +
+                       std::to_string(caller.line());
+    co_await WithCancellation(Runtime::Current().Get<Workers>().Run(job, std::move(what)), token);
     if (job->failure) std::rethrow_exception(job->failure);
 }
 

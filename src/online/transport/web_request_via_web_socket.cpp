@@ -37,7 +37,7 @@ void WebRequestViaWebSocket::Post() {
         _data.Socket->OnMessage.Subscribe(std::bind_front(&WebRequestViaWebSocket::OnMessage, this));
     _socketEvents += _data.Socket->OnClose.Subscribe([this] { Fail(ResponseCode::DEFAULT, cSocketClosing); });
     _deadline.emplace(_data.Timeout + cDeadlineSlack, [this] { Fail(ResponseCode::cTimeout, "timeout"); });
-    _waiting = Engine::Runtime::Current().HoldBusy();
+    _waiting = Engine::Runtime::Current().HoldBusy("an answer over the event socket to " + _data.Method);
     SendFrame();
 }
 

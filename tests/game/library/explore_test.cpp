@@ -38,7 +38,7 @@ TEST_F(Explore, APackTellsItsRewardUntilItIsCompleteAndThenPaysOnce) {
     Advance(1s);
     EXPECT_EQ(TextAt("Counts/Count"), "2/2");
 
-    Button& box = At("View - Pack/Reward")->Get<Button>();
+    Button& box = Seen("View - Pack/Reward").Get<Button>();
     box.OnClick.Raise();
     box.OnClick.Raise();
     Advance(4s);
@@ -59,7 +59,7 @@ TEST_F(Explore, APackWithoutPicturesOrRewardHasComeNoWay) {
     UIPack::OpenView(pack);
     Advance(0.5s);
     EXPECT_EQ(TextAt("Counts/Count"), "0/0");
-    EXPECT_EQ(At("Meter/Bar")->Get<Slider>().Value(), 0);
+    EXPECT_EQ(Seen("Meter/Bar").Get<Slider>().Value(), 0);
 }
 
 TEST_F(Explore, TheCalendarCountsItsMonthAndIsOpenAgainAfterAPicture) {

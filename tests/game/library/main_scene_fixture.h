@@ -3,6 +3,7 @@
 #pragma once
 
 #include "data/configs/game_configs_accessor.h"
+#include "engine/core/type_name.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -79,7 +80,9 @@ protected:
     // The scene's first component of that type.
     template <class T>
     static T& The() {
-        return *Engine::Handle(Engine::Stage::Root().FindInChildren<T>(Engine::Inactive::Include));
+        T* found = Engine::Stage::Root().FindInChildren<T>(Engine::Inactive::Include);
+        if (!found) throw std::runtime_error("The scene has no " + Engine::TypeName<T>());
+        return *found;
     }
 
     NotingSceneController scenes;

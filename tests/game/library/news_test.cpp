@@ -37,7 +37,7 @@ TEST_F(News, WithTheHiddenPetModeItHoldsOnlyThatTab) {
     Enter();
 
     EXPECT_THAT(TabIds(), ElementsAre("hog_meta"));
-    EXPECT_EQ(At("Pets")->GetTransform().Size(), Vec2(351, MetaTemplates::cNewsHeight));
+    EXPECT_EQ(Seen("Pets").GetTransform().Size(), Vec2(351, MetaTemplates::cNewsHeight));
     EXPECT_FALSE(At("Paging"));
 }
 
@@ -64,7 +64,7 @@ TEST_F(News, PagesByItselfBySwipeAndByItsEdgesAndOpensAPack) {
 
 TEST_F(News, TheDailyBannerStartsItsPicture) {
     Enter();
-    Object& popup = At("Overlays")->AddChild("Daily popup");
+    Object& popup = Seen("Overlays").AddChild("Daily popup");
     auto& banner =
         popup.Add<UIDailyMatchNews>(BuildMatchDisplay(popup), BuildCalendarLight(popup).Get<UICalendar>());
     banner.OnButtonClick();

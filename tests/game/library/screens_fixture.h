@@ -1,7 +1,6 @@
 // The main scene with all of the library's own tabs and views.
 #pragma once
 
-#include "frame/utils/split.h"
 #include "game/library/context_menu/match_context_menu_controller.h"
 #include "game/library/daily/monthly_block_header.h"
 #include "game/library/daily/ui_daily_streak_controller.h"
@@ -52,21 +51,9 @@ protected:
         templates.Register(ViewTemplate(ViewData::Rewards), BuildCongratulationsWindow);
     }
 
-    // What the player can see at the end of a path of names, or null.
-    static Engine::Object* At(std::string_view path) {
-        Engine::Object* object = &Engine::Stage::Root();
-        for (const std::string& name : Orvane::Split(path, '/'))
-            object = object ? Shown(name, *object) : nullptr;
-        return object;
-    }
-
-    static std::string TextAt(std::string_view path) {
-        return Engine::Handle(At(path))->FindInChildren<Engine::Text>()->GetText();
-    }
-
     // And lets whatever it opens come to rest.
     static void Tap(std::string_view path) {
-        Pointer().Tap(Engine::Handle(At(path))->GetTransform().WorldRect().Center());
+        TapShown(path);
         Advance(std::chrono::milliseconds(500));
     }
 

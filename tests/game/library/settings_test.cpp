@@ -24,7 +24,7 @@ struct Settings : ScreensFixture {
         Tap("Top header/Settings");
     }
 
-    static TexturePtr ShownShading() { return At("Shading/Preview")->Get<Image>().GetSprite().texture; }
+    static TexturePtr ShownShading() { return Seen("Shading/Preview").Get<Image>().GetSprite().texture; }
     static TexturePtr Shading(int index) {
         return ShadingDatabaseSO::Instance().shadingsData[index].preview.texture;
     }
@@ -66,10 +66,10 @@ TEST_F(Settings, TheShadingEntryFollowsItsSheetAndSurvivesABadIndex) {
 TEST_F(Settings, ASheetOpensAgainOrClosesByWhereItIsLetGo) {
     Open();
     Tap("Shading");
-    const Transform& sheet = At("Sheet")->GetTransform();
+    const Transform& sheet = Seen("Sheet").GetTransform();
     const float maxY = sheet.AnchoredPosition().y;
     const auto releaseAt = [&](float y) {
-        Pointer().Drag(At("Grip")->GetTransform().WorldRect().Center(), {187, y * 1.15f + sheet.Size().y});
+        Pointer().Drag(Seen("Grip").GetTransform().WorldRect().Center(), {187, y * 1.15f + sheet.Size().y});
         Advance(0.6s);
     };
 
@@ -85,7 +85,7 @@ TEST_F(Settings, TheDarkModeSheetShowsAndStoresTheChoice) {
     Open();
     BottomSheetController::OpenBottomSheet(BottomSheetType::DarkMode);
     Advance(0.5s);
-    EXPECT_TRUE(At("option_3")->Get<Toggle>().IsOn());
+    EXPECT_TRUE(Seen("option_3").Get<Toggle>().IsOn());
     SaveShot("dark_mode_sheet");
 
     Tap("option_2");

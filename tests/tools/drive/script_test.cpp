@@ -72,7 +72,7 @@ TEST_F(ScriptTest, TheDateAndTheNetworkCanBeSetBeforeTheLaunch) {
 }
 
 TEST_F(ScriptTest, TimeDoesNotRunAheadWhileWorkIsUnderWay) {
-    const Engine::BusyMark request = Engine::Runtime::Current().HoldBusy();
+    const Engine::BusyMark request = Engine::Runtime::Current().HoldBusy("a request that never ends");
     const auto start = std::chrono::steady_clock::now();
     Play("advance 0.2");
     EXPECT_LE(Time::Real(), std::chrono::steady_clock::now() - start);

@@ -53,7 +53,7 @@ protected:
         Await(std::move(run));
     }
 
-    static Transform& RectOf(std::string_view name) { return Handle(Shown(name))->GetTransform(); }
+    static Transform& RectOf(std::string_view name) { return Seen(name).GetTransform(); }
     static std::string HitAt(Vec2 point) {
         const auto hit = Runtime::Current().Get<EventSystem>().Raycast(point).object;
         return hit ? hit->Name() : "";
@@ -209,7 +209,7 @@ TEST_F(TutorialActionsTest, OneFingerPointsAtTheCanvasOrTheWorld) {
 TEST_F(TutorialActionsTest, TheGuideSaysOneLineAtATimeAndStaysInTheWindow) {
     constexpr const char* cAtHint =
         R"({"Type": "ShowTutorialMasterActionConfig", "TextId": "button_ok", "RuntimePositionId": "Hint", "ShowArrow": true})";
-    const auto speech = [] { return Handle(Shown("Speech"))->Get<Text>().GetText(); };
+    const auto speech = [] { return Seen("Speech").Get<Text>().GetText(); };
 
     auto run = Hold(cAtHint);
     EXPECT_EQ(speech(), "OK");

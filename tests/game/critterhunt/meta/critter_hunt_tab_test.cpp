@@ -17,7 +17,7 @@ TEST_F(CritterHuntTab, ScrollsToTheCurrentLevelAndOpensOnlyThat) {
     Launch();
     OpenTab();
     ASSERT_TRUE(StepUntil([] { return !Shown("Loading"); }));
-    const Engine::Object& current = *Engine::Handle(Shown("Current level"))->Parent();
+    const Engine::Object& current = *Seen("Current level").Parent();
     const auto textOf = [&](const char* name) {
         return current.FindChild(name)->FindInChildren<Engine::Text>()->GetText();
     };

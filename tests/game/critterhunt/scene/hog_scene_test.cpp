@@ -38,9 +38,6 @@ struct HogSceneTest : HogSceneFixture {
         return DI::Get<IHogDailyManager>()->HogDailyModel()->CurrentItemsCount.Value();
     }
     static bool TakesTaps() { return !Runtime::Current().Get<EventSystem>().IsSuspended(); }
-    static std::string TextOf(std::string_view name) {
-        return Handle(Shown(name))->FindInChildren<Text>()->GetText();
-    }
     static Object& Pet(int id) { return *Service<IGameObjectIdService>().TryGet(HogObjectIds::Pet(id)); }
 
     static void Lose() {
@@ -55,7 +52,7 @@ struct HogSceneTest : HogSceneFixture {
 TEST_F(HogSceneTest, AWinIsSavedReportedAndCountedOnce) {
     auto& analytics = RecordAnalytics();
     Play(0, R"({"FoundPetIds":[0,77,-1]})");
-    EXPECT_EQ(TextOf(HogObjectIds::cProgressWidget), "1 / 5");
+    EXPECT_EQ(TextAt(HogObjectIds::cProgressWidget), "1 / 5");
     EXPECT_TRUE(Runtime::Current().Get<Audio>().IsPlaying({"Hog/Sounds/music"}));
 
     for (const int id : {1, 1, 2, 3, 4}) FindPet(id);
@@ -154,7 +151,7 @@ TEST_F(HogSceneTest, MissesCostHealthByTheRules) {
 
     slip(cEmptyGround, 9);
     TapWorld(cEmptyGround);
-    EXPECT_EQ(TextOf(HogObjectIds::cHealthWidget), "1");
+    EXPECT_EQ(TextAt(HogObjectIds::cHealthWidget), "1");
     EXPECT_EQ(Progress().GetLevelProgressData().MissedClicks, 1);
     Advance(0.5s);
     SaveShot("hog_miss");
@@ -204,7 +201,7 @@ TEST_F(HogSceneTest, AReviveKeepsThePetsAndARestartClearsThem) {
         Lose();
         TapShown(choice);
         Advance(4s);
-        EXPECT_EQ(TextOf(HogObjectIds::cProgressWidget), "0 / 5") << choice;
+        EXPECT_EQ(TextAt(HogObjectIds::cProgressWidget), "0 / 5") << choice;
         EXPECT_EQ(Health(), 2);
         EXPECT_FALSE(Pet(1).FindChild("Found")->IsActive());
         EXPECT_TRUE(Service<IGameObjectIdService>().TryGet(HogObjectIds::cHintButton));
@@ -216,7 +213,7 @@ TEST_F(HogSceneTest, TheRightToSkipAdsRevivesAtOnce) {
     Play(1, R"({"MissedClicks":2,"FoundPetIds":[1]})");
     EXPECT_EQ(Found(), 0) << "a level that was left lost starts afresh";
     Lose();
-    EXPECT_EQ(TextOf("Revive"), "Refill for free");
+    EXPECT_EQ(TextAt("Revive"), "Refill for free");
     TapShown("Revive");
     EXPECT_EQ(Health(), 2);
 }

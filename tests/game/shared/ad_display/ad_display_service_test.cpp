@@ -184,7 +184,7 @@ TEST_F(PlaceholderAdsTest, TheLayoutEndsWhereTheBannerBeginsInAnyWindow) {
     for (const Vec2i size : {Vec2i(768, 1024), Vec2i(1280, 720), Vec2i(375, 812)}) {
         Screen::Current().SetSize(size);
         StepFrames();
-        EXPECT_NEAR(bottom(), Handle(Shown("BannerAd"))->GetTransform().WorldRect().max.y, 0.1);
+        EXPECT_NEAR(bottom(), Seen("BannerAd").GetTransform().WorldRect().max.y, 0.1);
         EXPECT_LT(bottom(), size.y / 8);
         SaveShot(fmt::format("banner_{}", size.x));
     }

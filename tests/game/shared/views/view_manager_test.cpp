@@ -72,9 +72,7 @@ protected:
         return std::exchange(events, {});
     }
 
-    static void Close(const char* name, Seconds delay = 0s) {
-        Handle(Shown(name))->Get<ViewBase>().Hide(delay);
-    }
+    static void Close(const char* name, Seconds delay = 0s) { Seen(name).Get<ViewBase>().Hide(delay); }
 
     std::vector<std::string> events;
     ViewManager& views = BuildSceneUi(Stage::Root()).views;
