@@ -1,6 +1,7 @@
 // Finds, taps and photographs what is on the screen of the current runtime.
 #pragma once
 
+#include <algorithm>
 #include <cstdlib>
 #include <stdexcept>
 #include <string_view>
@@ -30,17 +31,22 @@ inline Engine::Object* Shown(std::string_view name, const Engine::Object& below 
 
 namespace Detail {
 
-// The names of a path such as "Packs/Progress/Count", each found below the one before. Null once one is not.
-inline Engine::Object* Follow(std::string_view path, std::string_view* missing = nullptr) {
+// The names of a path such as "Packs/Progress/Count", each found below the one before. Null once one is not,
+// with what was found before it.
+inline Engine::Object* Follow(std::string_view path, std::string_view* missing = nullptr,
+                              std::string_view* found = nullptr) {
     Engine::Object* object = &Engine::Stage::Root();
-    for (std::string_view rest = path; object;) {
-        const std::string_view name = rest.substr(0, rest.find('/'));
-        object = Shown(name, *object);
-        if (!object && missing) *missing = name;
-        if (name.size() == rest.size()) break;
-        rest.remove_prefix(name.size() + 1);
+    for (std::size_t start = 0;;) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        object = Shown(path.substr(start, end - start), *object);
+        if (!object) {
+            if (missing) *missing = path.substr(start, end - start);
+            if (found) *found = path.substr(0, start == 0 ? 0 : start - 1);
+            return nullptr;
+        }
+        if (end == path.size()) return object;
+        start = end + 1;
     }
-    return object;
 }
 
 }  // namespace Detail
@@ -52,10 +58,12 @@ inline Engine::Object* At(std::string_view path) {
 
 // The same, or throws with the path and the first of its names that cannot be seen.
 inline Engine::Object& Seen(std::string_view path) {
-    std::string_view missing;
-    if (Engine::Object* object = Detail::Follow(path, &missing)) return *object;
-    throw std::runtime_error(
-        fmt::format("Nothing is seen at \"{}\": no \"{}\" is shown there", path, missing));
+    std::string_view missing, found;
+    if (Engine::Object* object = Detail::Follow(path, &missing, &found)) return *object;
+    throw std::runtime_error(found.empty()
+                                 ? fmt::format("Nothing is seen at \"{}\": no \"{}\" is shown", path, missing)
+                                 : fmt::format("Nothing is seen at \"{}\": no \"{}\" is shown below \"{}\"",
+                                               path, missing, found));
 }
 
 // The text that the object at the end of the path shows, or throws as `Seen` does.

@@ -177,10 +177,22 @@ TEST_F(TaskTest, ATimerKeepsItsBeat) {
 TEST_F(TaskTest, BackgroundWorkKeepsTheRuntimeBusyUntilItsResultIsBack) {
     auto work = RunInBackground([] { return std::this_thread::get_id(); });
     EXPECT_TRUE(runtime.IsBusy());
+    EXPECT_THAT(runtime.BusyWith(), testing::ElementsAre(testing::HasSubstr("task_test.cpp:")));
     EXPECT_NE(Await(std::move(work)), std::this_thread::get_id());
     EXPECT_FALSE(runtime.IsBusy());
     EXPECT_THROW(Await(RunInBackground([] { throw std::runtime_error("broken"); })), std::runtime_error);
     static_cast<void>(RunInBackground([] { std::this_thread::sleep_for(5ms); }));
+}
+
+TEST_F(TaskTest, ATestsFrameWaitsForWorkUnderWayWithoutGameTime) {
+    const auto work = RunInBackground([] { std::this_thread::sleep_for(20ms); });
+    StepFrames();
+    EXPECT_TRUE(work.IsDone());
+    EXPECT_NEAR(Time::UnscaledNow().count(), cFrame.count(), 1e-9);
+
+    const BusyMark stalled = runtime.HoldBusy("a stalled request");
+    AdvanceWhileBusy(1s);
+    EXPECT_NEAR(Time::UnscaledNow().count(), 1 + cFrame.count(), 1e-9);
 }
 
 }  // namespace
