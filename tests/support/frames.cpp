@@ -73,4 +73,16 @@ bool StepUntil(const std::function<bool()>& condition, Engine::Seconds limit) {
     return true;
 }
 
+bool Eventually(const std::function<bool()>& condition, Engine::Seconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() +
+                          std::chrono::duration_cast<std::chrono::steady_clock::duration>(limit);
+    Stepper stepper;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(cPoll);
+        stepper.Step();
+    }
+    return true;
+}
+
 }  // namespace Testing

@@ -23,6 +23,10 @@ void AdvanceWhileBusy(Engine::Seconds duration);
 // of game time.
 [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, Engine::Seconds limit = 30s);
 
+// As StepUntil, but `limit` is real time, and real time passes between frames: for what comes over a socket
+// or from another process unasked, which nothing under way waits for.
+[[nodiscard]] bool Eventually(const std::function<bool()>& condition, Engine::Seconds limit = 30s);
+
 // Steps until the task is done, and gives its result or throws its exception.
 template <class T>
 T Await(Engine::Task<T> task, Engine::Seconds limit = 30s) {

@@ -192,14 +192,22 @@ void PutFile(Player&, Arguments& arguments) {
     WriteFile(file, arguments.Rest(), Durability::CacheOnly);
 }
 
-// The recording opener opens nothing, so a link to a shipped file that is missing is caught here.
-void ExpectOpened(Player&, Arguments& arguments) {
+// It waits, since opening may come after work under way, such as writing a picture to share. The recording
+// opener opens nothing, so a link to a shipped file that is missing is caught here.
+void ExpectOpened(Player& player, Arguments& arguments) {
     const auto& opener = dynamic_cast<Platform::RecordingOpener&>(Platform::Get<Platform::IOpener>());
-    std::string opened;
-    for (const std::string& url : opener.urls) opened += url + ' ';
-    for (const std::filesystem::path& file : opener.files) opened += file.string() + ' ';
-    if (opened.find(arguments.Rest()) == std::string::npos)
-        throw std::runtime_error("opened so far: " + opened);
+    const auto opened = [&opener] {
+        std::string all;
+        for (const std::string& url : opener.urls) all += url + ' ';
+        for (const std::filesystem::path& file : opener.files) all += file.string() + ' ';
+        return all;
+    };
+    const std::string wanted = arguments.Rest();
+    try {
+        player.WaitUntil("it was opened", [&] { return opened().find(wanted) != std::string::npos; });
+    } catch (const std::runtime_error& error) {
+        throw std::runtime_error(fmt::format("{}; opened so far: {}", error.what(), opened()));
+    }
     for (const std::string& url : opener.urls) {
         const auto shipped = Platform::ShippedFile(url);
         if (std::error_code error; shipped && !std::filesystem::is_regular_file(*shipped, error))
@@ -241,7 +249,7 @@ constexpr Command cCommands[] = {
     {"echo", "TEXT", "print the text, to tell a reader how far the script has come", Echo},
     {"expect-file", "NAME TEXT", "fail unless that file of the data folder contains the text", ExpectFile},
     {"put-file", "NAME TEXT", "write the text to that file of the data folder", PutFile},
-    {"expect-opened", "TEXT", "fail unless a link or a file with the text in its name was opened",
+    {"expect-opened", "TEXT", "wait until a link or a file with the text in its name is opened",
      ExpectOpened},
     {"quit", "", "quit, as at the end of the input", Quit},
 };

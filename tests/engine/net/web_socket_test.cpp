@@ -13,16 +13,6 @@ using namespace Testing;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// An open socket runs on real time, so these tests wait on real time too.
-bool RunUntil(const std::function<bool()>& condition, Seconds limit = 20s) {
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (!condition() && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-        StepFrames();
-    }
-    return condition();
-}
-
 // A socket, and its events as text.
 struct Probe {
     Probe(IWebSocketClient& client, WebSocketRequest request) : socket(client, std::move(request)) {
@@ -38,7 +28,8 @@ struct Probe {
     }
 
     const std::vector<std::string>& Events(size_t count) {
-        RunUntil([&] { return events.size() >= count; });
+        // An open socket runs on real time, so this waits on real time too.
+        static_cast<void>(Eventually([&] { return events.size() >= count; }));
         return events;
     }
 

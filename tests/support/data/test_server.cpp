@@ -1,13 +1,10 @@
 #include "support/data/test_server.h"
 
-#include <thread>
-
 #include "engine/net/beast_web_socket_client.h"
 #include "engine/net/curl_http_client.h"
 #include "engine/net/url.h"
 #include "support/built_content.h"
 #include "support/fake_platform.h"
-#include "support/frames.h"
 
 namespace Testing {
 
@@ -53,16 +50,6 @@ std::vector<TestServer::Answered> TestServer::To(const std::string& path) const 
     auto found = answered;
     std::erase_if(found, [&](const Answered& each) { return each.path != path; });
     return found;
-}
-
-bool Eventually(const std::function<bool()>& condition) {
-    const auto deadline = std::chrono::steady_clock::now() + 30s;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(200us);
-        Runtime::Current().Step(Runtime::Current().IsBusy() ? 0s : cFrame);
-    }
-    return true;
 }
 
 }  // namespace Testing

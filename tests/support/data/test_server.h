@@ -47,7 +47,4 @@ private:
     Engine::Subscription _journal;
 };
 
-// As StepUntil, but it also gives what the server sends unasked the real time to arrive.
-[[nodiscard]] bool Eventually(const std::function<bool()>& condition);
-
 }  // namespace Testing
