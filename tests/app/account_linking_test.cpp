@@ -119,7 +119,7 @@ TEST_F(AccountLinkingTest, KeepingThisGameTakesTheIdentityOverAndUnlinkingRestar
 
     Play();
     Tap("my_work");
-    EXPECT_FALSE(Shown("Avatar")->Get<Button>().IsInteractable()) << "nothing is left to link";
+    EXPECT_FALSE(Seen("Avatar").Get<Button>().IsInteractable()) << "nothing is left to link";
     server.answered.clear();
     Tap("Settings");
     Tap("UnlinkSocialNetwork");

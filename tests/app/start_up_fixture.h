@@ -68,7 +68,8 @@ struct StartUpTest : testing::Test {
     void AwaitAnswers(const std::string& path, std::size_t count) {
         ASSERT_TRUE(Eventually([&] { return server.Count(path) >= count; })) << path;
     }
-    // Game time, with the network at work meanwhile.
+    // A span of game time, for an animation or to see that nothing more is asked, with the loopback server
+    // answering in real time meanwhile.
     static void Wait(Seconds duration) {
         ASSERT_TRUE(Eventually([end = Time::Real() + duration] { return Time::Real() >= end; }));
     }

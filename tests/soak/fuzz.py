@@ -11,7 +11,8 @@ from rig import ENVIRONMENT, SANITIZER_REPORT, Finding
 def play(rig, program, arguments, name):
     folder = rig.folder / name
     (folder / "corpus").mkdir(parents=True, exist_ok=True)
-    command = [program, f"-max_total_time={arguments.fuzz_seconds}", f"-seed={arguments.seed}", "-timeout=25",
+    # An input's limit is above the half minute that a test waits for work under way before it names that work.
+    command = [program, f"-max_total_time={arguments.fuzz_seconds}", f"-seed={arguments.seed}", "-timeout=45",
                "-rss_limit_mb=3000", "-print_final_stats=1", "corpus"]
     # In memory, where a durable write costs nothing.
     with open(folder / "log.txt", "wb") as log, tempfile.TemporaryDirectory(dir="/dev/shm") as scratch:

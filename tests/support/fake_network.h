@@ -17,7 +17,8 @@ struct FakeHttpClient final : Engine::IHttpClient {
     void Start(Engine::HttpRequest request, Engine::HttpReply reply) override;
 
     // Answers each request on the next frame; by default as if there were no server. Set it to null to
-    // answer by hand, with `calls[i].reply.Deliver({.status = 200, .body = ...})`.
+    // answer by hand, with `calls[i].reply.Deliver({.status = 200, .body = ...})`: such a request does not
+    // hold the clock, since it is the test that holds it up.
     std::function<Engine::HttpResponse(const Engine::HttpRequest&)> server = [](const auto&) {
         return Engine::HttpResponse::Failure("no server in this test");
     };

@@ -105,7 +105,7 @@ protected:
 
     template <class T>
     static T& Service() {
-        return Engine::Stage::Root().FindInChildren<Tindra::HogScope>()->Container().Resolve<T>();
+        return The<Tindra::HogScope>().Container().Resolve<T>();
     }
 
     static Tindra::IHogPlayerProgressProvider& Progress() {

@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/type_name.h"
 #include "engine/input/input.h"
 #include "engine/render/image_codec.h"
 #include "engine/render/renderer.h"
@@ -66,11 +67,30 @@ inline Engine::Object& Seen(std::string_view path) {
                                                path, missing, found));
 }
 
-// The text that the object at the end of the path shows, or throws as `Seen` does.
-inline std::string TextAt(std::string_view path) {
-    const auto* text = Seen(path).FindInChildren<Engine::Text>();
-    if (!text) throw std::runtime_error(fmt::format("\"{}\" is seen, but shows no text", path));
+// One below it by that name, shown or not, or throws.
+inline Engine::Object& Child(const Engine::Object& parent, std::string_view name) {
+    if (Engine::Object* child = parent.FindChild(name)) return *child;
+    throw std::runtime_error(fmt::format("No \"{}\" is below \"{}\"", name, parent.Name()));
+}
+
+// The text that it or one below it shows, or throws.
+inline std::string TextOf(const Engine::Object& object) {
+    const auto* text = object.FindInChildren<Engine::Text>();
+    if (!text) throw std::runtime_error(fmt::format("\"{}\" shows no text", object.Name()));
     return text->GetText();
+}
+
+// Of the object at the end of the path, or throws as `Seen` does.
+inline std::string TextAt(std::string_view path) {
+    return TextOf(Seen(path));
+}
+
+// The scene's first component of that type, or throws.
+template <class T>
+T& The(Engine::Inactive inactive = Engine::Inactive::Skip) {
+    T* found = Engine::Stage::Root().FindInChildren<T>(inactive);
+    if (!found) throw std::runtime_error("The scene has no " + Engine::TypeName<T>());
+    return *found;
 }
 
 // Throws as `Seen` does.

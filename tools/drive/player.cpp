@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/input/input.h"
 #include "platform/desktop/folder_gallery.h"
@@ -79,7 +80,10 @@ void Player::WaitUntil(std::string_view what, const std::function<bool()>& condi
     for (Seconds waited{0}; !condition(); waited += Step(_frameLength)) {
         if (HasQuit()) throw std::runtime_error(fmt::format("the game quit before {}", what));
         if (waited > cPatience) {
-            throw std::runtime_error(fmt::format("timed out after {} s before {}", cPatience.count(), what));
+            const auto busy = Runtime::Current().BusyWith();
+            throw std::runtime_error(
+                fmt::format("timed out after {} s before {}{}{}", cPatience.count(), what,
+                            busy.empty() ? "" : ", still busy with: ", fmt::join(busy, "; ")));
         }
     }
 }

@@ -170,7 +170,7 @@ TEST_F(CompletionTest, TheBackKeyWaitsForTheRewardAndThenLeaves) {
 }
 
 TEST_F(CompletionTest, TheRewardsStarsLandOnCountersThatShow) {
-    const auto shownHints = [] { return Shown("Reward counters")->FindInChildren<Text>()->GetText(); };
+    const auto shownHints = [] { return Seen("Reward counters").FindInChildren<Text>()->GetText(); };
     Visit();
     Finish();
     EXPECT_EQ(shownHints(), std::to_string(Hints()));
@@ -188,10 +188,10 @@ TEST_F(CompletionTest, ThePictureStaysInItsFrameWhateverTheWindow) {
         Screen::Current().SetSize(size);
         Advance(0.1s);
         const Rect picture = Easel().GetObject().Get<FieldBounds>().TargetRect().WorldRect();
-        const Rect frame = Shown("Framed picture")->GetTransform().WorldRect();
+        const Rect frame = Seen("Framed picture").GetTransform().WorldRect();
         EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen(picture.min), frame.min), 1);
         EXPECT_LT(glm::distance(Camera::Main()->WorldToScreen(picture.max), frame.max), 1);
-        EXPECT_GE(Shown("Continue")->GetTransform().WorldRect().min.y, 0);
+        EXPECT_GE(Seen("Continue").GetTransform().WorldRect().min.y, 0);
     }
 }
 

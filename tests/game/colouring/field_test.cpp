@@ -22,7 +22,7 @@ struct FieldTest : ColouringFixture {
     }
 
     static Camera& Eye() { return *Camera::Main(); }
-    static FieldBounds& Bounds() { return *Stage::Root().FindInChildren<FieldBounds>(); }
+    static FieldBounds& Bounds() { return The<FieldBounds>(); }
     static std::size_t ShownNumbers() { return Stage::Root().FindAllInChildren<FloatedNum>().size(); }
 
     void TurnWheel(int notches, Vec2 at = {187, 406}) {
@@ -101,7 +101,7 @@ TEST_F(FieldTest, ANewWindowShapeGivesNewLimitsThatKeepThePictureClearOfTheBars)
     Screen::Current().SetSize({1200, 600});
     StepFrames(3);
     EXPECT_FALSE(Shown("Zoom out"));
-    const Rect clear = Shown("Middle")->GetTransform().WorldRect();
+    const Rect clear = Seen("Middle").GetTransform().WorldRect();
     const auto isClear = [&] {
         return clear.Contains(Eye().WorldToScreen({-500, -500})) &&
                clear.Contains(Eye().WorldToScreen({500, 500}));

@@ -76,7 +76,7 @@ struct OffersTest : VisitFixture {
         return TextOf("Quantity", "Timer offer");
     }
 
-    static std::size_t ChestsOnTheBar() { return Shown("Chests")->ChildCount(); }
+    static std::size_t ChestsOnTheBar() { return Seen("Chests").ChildCount(); }
 
     static constexpr const char* cAdsTable = "ads";
 };
@@ -177,7 +177,7 @@ TEST_F(OffersTest, AChestOpensWithTheFirstFragmentPastIt) {
     TapShown("Chest");
     Advance(0.5s);
     EXPECT_EQ(TextOf("Wands", "Bubble"), "x2");
-    EXPECT_LT(Shown("Bubble")->GetTransform().WorldRect().max.y, Shown("Chest")->GetTransform().Position().y);
+    EXPECT_LT(Seen("Bubble").GetTransform().WorldRect().max.y, Seen("Chest").GetTransform().Position().y);
 
     Paint(3);
     EXPECT_FALSE(Appears("Double", 2s));

@@ -35,7 +35,7 @@ struct PaintingTest : ColouringFixture {
                 Core().MatchProgress()->coloredregions().end()};
     }
     static float RingOf(const char* swatch) {
-        return Shown("Ring", *Shown(swatch))->Get<Image>().FillAmount();
+        return Seen(std::string(swatch) + "/Ring").Get<Image>().FillAmount();
     }
     static std::filesystem::path PreviewFile() {
         return PreviewRequester::ColoredFile(PictureId(cSupplied), VersionOf(cSupplied));
@@ -84,13 +84,13 @@ TEST_F(PaintingTest, ALongPressOrASwatchSwitchesTheColour) {
 
 TEST_F(PaintingTest, ACompletedColourLeavesSelectsTheNextAndSurvivesACrash) {
     Open();
-    const Vec2 firstPlace = Shown("Color 1")->GetTransform().Position();
+    const Vec2 firstPlace = Seen("Color 1").GetTransform().Position();
     TapFragments({0, 3, 6});
     EXPECT_EQ(SelectedColor(), 1);
     EXPECT_EQ(platform.haptics.played.size(), 1);
     Advance(1.5s);
     EXPECT_FALSE(Shown("Color 1"));
-    EXPECT_EQ(Shown("Color 2")->GetTransform().Position(), firstPlace);
+    EXPECT_EQ(Seen("Color 2").GetTransform().Position(), firstPlace);
 
     ASSERT_TRUE(StepUntil([] { return ReadFile(PreviewFile()).has_value(); }, 10s));
     const Bitmap preview = DecodeImage(ReadFile(PreviewFile()).value()).value();
@@ -217,11 +217,11 @@ TEST_F(PaintingTest, TheSettingsPanelStoresChoicesAndClosesOnAnOutsideTap) {
 
     TapShown("Settings");
     Advance(0.5s);
-    EXPECT_EQ(Shown("Choices")->ChildCount(), 2);
+    EXPECT_EQ(Seen("Choices").ChildCount(), 2);
     TapShown("Shading 3");
-    EXPECT_EQ(Shown("FragmentHighlight")->Get<Image>().GetMaterial()->GetTexture(), shadings[3].texture);
+    EXPECT_EQ(Seen("FragmentHighlight").Get<Image>().GetMaterial()->GetTexture(), shadings[3].texture);
     EXPECT_EQ(AppStorage::Get(PlayerPrefsKeys::KeySelectedShading, 0), 3);
-    Pointer().Tap(Shown("Switch", *Shown("Haptics"))->GetTransform().WorldRect().Center());
+    TapShown("Haptics/Switch");
     EXPECT_FALSE(AppStorage::Get(PlayerPrefsKeys::KeyHaptic, true));
 
     Advance(0.5s);

@@ -45,7 +45,7 @@ protected:
     static std::string TextOf(const std::string& label, const std::string& parent) {
         const Engine::Object* above = Shown(parent);
         const Engine::Object* object = above ? Shown(label, *above) : nullptr;
-        return object ? object->FindInChildren<Engine::Text>()->GetText() : "";
+        return object ? Testing::TextOf(*object) : "";
     }
 
     static int Hints() { return static_cast<int>(Profiles().GetTokenCount("cons_hint")); }

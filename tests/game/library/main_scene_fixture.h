@@ -3,7 +3,6 @@
 #pragma once
 
 #include "data/configs/game_configs_accessor.h"
-#include "engine/core/type_name.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
@@ -77,12 +76,10 @@ protected:
         Advance(std::chrono::milliseconds(200));
     }
 
-    // The scene's first component of that type.
+    // The scene's first component of that type, hidden or not.
     template <class T>
     static T& The() {
-        T* found = Engine::Stage::Root().FindInChildren<T>(Engine::Inactive::Include);
-        if (!found) throw std::runtime_error("The scene has no " + Engine::TypeName<T>());
-        return *found;
+        return Testing::The<T>(Engine::Inactive::Include);
     }
 
     NotingSceneController scenes;

@@ -127,7 +127,7 @@ TEST_F(MainScene, GrantedTokensFlyToTheirCounterAndDisabledWandsHaveNone) {
     MSConfigGame::Reward reward;
     *reward.add_tokens() = MakeTokenEntry(TokenIds::cHint, 2);
     The<UITopHeaderController>().OnShareRewards(reward);
-    const Text& count = *Shown("Hints")->FindInChildren<Text>();
+    const Text& count = *Seen("Hints").FindInChildren<Text>();
     EXPECT_EQ(count.GetText(), "1");
     EXPECT_TRUE(StepUntil([&] { return count.GetText() == "3"; }));
 }

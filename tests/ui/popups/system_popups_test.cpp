@@ -49,7 +49,7 @@ protected:
         return [this, what] { calls.push_back(what); };
     }
 
-    static UIPopupCreator& Creator() { return *Stage::Root().FindInChildren<UIPopupCreator>(); }
+    static UIPopupCreator& Creator() { return The<UIPopupCreator>(); }
 
     PopupFactory popups;
     std::vector<std::string> calls;
@@ -200,7 +200,7 @@ TEST_F(SystemPopups, EveryMessageHasItsWordsAndItsIcon) {
 
     int count = 0;
     for (; !Showing("Message").empty(); ++count) {
-        Popup& popup = *Shown("Message")->FindInParents<Popup>();
+        Popup& popup = *Seen("Message").FindInParents<Popup>();
         SaveShot("popup_" + popup.Identifier());
         popup.Hide();
     }

@@ -18,13 +18,11 @@ TEST_F(CritterHuntTab, ScrollsToTheCurrentLevelAndOpensOnlyThat) {
     OpenTab();
     ASSERT_TRUE(StepUntil([] { return !Shown("Loading"); }));
     const Engine::Object& current = *Seen("Current level").Parent();
-    const auto textOf = [&](const char* name) {
-        return current.FindChild(name)->FindInChildren<Engine::Text>()->GetText();
-    };
+    const auto textOf = [&](const char* name) { return Testing::TextOf(Child(current, name)); };
     EXPECT_EQ(textOf("Number"), "13");
     EXPECT_EQ(textOf("Progress"), "13%");  // Three of the town's 24.
     EXPECT_TRUE(Shown("Preview", current));
-    EXPECT_FALSE(Shown("Preview", *Shown("Locked")->Parent()));
+    EXPECT_FALSE(Shown("Preview", *Seen("Locked").Parent()));
 
     EXPECT_CALL(mainScreen, NavigateToCritterHunt).Times(1);
     TapShown("Locked");

@@ -38,7 +38,11 @@ struct HogSceneTest : HogSceneFixture {
         return DI::Get<IHogDailyManager>()->HogDailyModel()->CurrentItemsCount.Value();
     }
     static bool TakesTaps() { return !Runtime::Current().Get<EventSystem>().IsSuspended(); }
-    static Object& Pet(int id) { return *Service<IGameObjectIdService>().TryGet(HogObjectIds::Pet(id)); }
+    static Object& Pet(int id) {
+        Object* pet = Service<IGameObjectIdService>().TryGet(HogObjectIds::Pet(id));
+        if (!pet) throw std::runtime_error("The level has no pet " + std::to_string(id));
+        return *pet;
+    }
 
     static void Lose() {
         for (int tap = 0; tap < 5 && Health() > 0; ++tap) {
@@ -372,12 +376,12 @@ TEST_F(HogSceneTest, TheBannerShowsFromTheSecondLevelOnAndNeverAfterItIsHidden) 
     ASSERT_TRUE(isShown);
     Enter();
     EXPECT_FALSE(isShown);
-    const float lowHint = Shown(HogObjectIds::cHintButton)->GetTransform().Position().y;
+    const float lowHint = Seen(HogObjectIds::cHintButton).GetTransform().Position().y;
 
     Progress().NextLevel();
     Enter();
     EXPECT_TRUE(isShown);
-    EXPECT_GT(Shown(HogObjectIds::cHintButton)->GetTransform().Position().y, lowHint);
+    EXPECT_GT(Seen(HogObjectIds::cHintButton).GetTransform().Position().y, lowHint);
 
     auto& banner = Service<IBannerService>();
     banner.HideBanner();

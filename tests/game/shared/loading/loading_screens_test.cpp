@@ -24,8 +24,11 @@ struct LoadingScreensTest : FrameFixture {
         Templates::Current().Register(SceneTransition::cPrefabName, BuildSceneTransition);
     }
 
-    static Object& Named(std::string_view name) { return *Stage::Root().FindChild(name); }
-    static bool IsShown(std::string_view name) { return Named(name).IsActiveInHierarchy(); }
+    static Object& Named(std::string_view name) { return Child(Stage::Root(), name); }
+    static bool IsShown(std::string_view name) {
+        const Object* object = Stage::Root().FindChild(name);
+        return object && object->IsActiveInHierarchy();
+    }
     static float Fill(std::string_view name) { return Named(name).Get<Slider>().Value(); }
 
     static void SetConnection(ConnectionState state) {

@@ -42,9 +42,7 @@ protected:
     Engine::Object& Named(std::string_view path) const {
         const auto slash = path.find('/');
         Engine::Object& above = slash == path.npos ? *scene : Named(path.substr(0, slash));
-        Engine::Object* found = above.FindChild(path.substr(slash + 1));
-        if (!found) throw std::out_of_range(std::string(path));
-        return *found;
+        return Testing::Child(above, path.substr(slash + 1));
     }
 
     bool IsShown(std::string_view name) const {
@@ -52,9 +50,7 @@ protected:
         return object && object->IsActiveInHierarchy();
     }
 
-    std::string TextOf(std::string_view path) const {
-        return Named(path).FindInChildren<Engine::Text>()->GetText();
-    }
+    std::string TextOf(std::string_view path) const { return Testing::TextOf(Named(path)); }
     void Tap(std::string_view path) const {
         Testing::Pointer().Tap(Named(path).GetTransform().WorldRect().Center());
     }

@@ -112,8 +112,8 @@ TEST_F(Views, ScreensStackInTheirLayersAndTheBackKeyClosesTheTopOne) {
     views.StackView({.viewName = "Pack", .events = {{"tab_id", "forest"}}});
     for (const char* name : {"Shop", "Settings", "Settings"}) views.StackView(name);
     EXPECT_THAT(After(1s), ElementsAre("top Pack", "top Shop", "top Settings"));
-    EXPECT_EQ(Shown("Pack")->Parent()->Name(), "Lower screens");
-    EXPECT_EQ(Shown("Shop")->Parent()->Name(), "Middle screens");
+    EXPECT_EQ(Seen("Pack").Parent()->Name(), "Lower screens");
+    EXPECT_EQ(Seen("Shop").Parent()->Name(), "Middle screens");
     SaveShot("screen_view");
 
     views.QueueView(Request("A"));
