@@ -80,8 +80,11 @@ float LineCoverage() { return textureLod(uLineArt, (gl_FragCoord.xy - uLinePlace
 
 constexpr std::string_view cFragmentEnding = R"(
 void main() {
-    vec2 margin = min(gl_FragCoord.xy - vClip.xy, vClip.zw - gl_FragCoord.xy);
-    float inside = min(margin.x, margin.y);
+    float inside = 1.0;
+    if (HAS_CLIP) {
+        vec2 margin = min(gl_FragCoord.xy - vClip.xy, vClip.zw - gl_FragCoord.xy);
+        inside = min(margin.x, margin.y);
+    }
     if (HAS_ROUNDED_CLIP && vSourceEdgeRadius.z > 0.0) {
         vec2 halfSize = (vRoundedClip.zw - vRoundedClip.xy) * 0.5;
         vec2 point = gl_FragCoord.xy - vRoundedClip.xy - halfSize;
@@ -152,9 +155,9 @@ std::string Defines(QuadFeatures features, LineArt lineArt) {
     const auto has = [features](QuadFeatures feature) { return (features & feature) != 0; };
     return fmt::format(
         "#define HAS_IMAGE {}\n#define HAS_GLYPHS {}\n#define HAS_SOFT_EDGE {}\n#define HAS_TRIM {}\n"
-        "#define HAS_ROUNDED_CLIP {}\n#define SPREAD {}\n#define LINE_ART {}\n",
-        has(cImage), has(cGlyphs), has(cSoftEdge), has(cTrim), has(cRoundedClip), cDistanceFieldSpread,
-        static_cast<int>(lineArt));
+        "#define HAS_ROUNDED_CLIP {}\n#define HAS_CLIP {}\n#define SPREAD {}\n#define LINE_ART {}\n",
+        has(cImage), has(cGlyphs), has(cSoftEdge), has(cTrim), has(cRoundedClip), has(cClipped),
+        cDistanceFieldSpread, static_cast<int>(lineArt));
 }
 
 // A program takes long to compile, so the small batches all share one.
