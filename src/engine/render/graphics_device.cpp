@@ -153,50 +153,60 @@ void GraphicsDevice::DrawWithMesh(std::span<const Quad> quads, std::span<const D
     _unders.clear();
     if (lookup.texture != 0) FindQuadsUnder(quads, beneath, meshQuad, lookup, size);
     _rest.assign(1, _scissor);
+    _quads = quads.data();
     auto under = _unders.begin();
     for (const DrawBatch& batch : beneath) {
         const std::size_t end = batch.first + batch.count;
         for (std::size_t first = batch.first; first < end;) {
             const std::size_t last = under != _unders.end() && under->quad < end ? under->quad : end;
-            for (const PixelRect& area : _underAreas)
-                DrawQuads(batch, first, last - first, area, LineArt::Between, size);
-            for (const PixelRect& part : _rest)
-                DrawQuads(batch, first, last - first, part, LineArt::None, size);
+            const std::span<const Quad> between = quads.subspan(first, last - first);
+            DrawQuads(batch, between, _underAreas, LineArt::Between, size);
+            DrawQuads(batch, between, _rest, LineArt::None, size);
             if (last == end) break;
             // The later quads under the mesh keep out of its area.
-            DrawQuads(batch, last, 1, under->area, LineArt::Over, size);
+            DrawQuads(batch, quads.subspan(last, 1), std::span(&under->area, 1), LineArt::Over, size);
             _underAreas.push_back(under->area);
             Subtract(_rest, under++->area);
-            for (const PixelRect& part : _rest) DrawQuads(batch, last, 1, part, LineArt::None, size);
+            DrawQuads(batch, quads.subspan(last, 1), _rest, LineArt::None, size);
             first = last + 1;
         }
     }
-    if (lookup.texture != 0) {
-        for (const PixelRect& part : _rest) DrawQuads(mesh, mesh.first, 1, part, LineArt::Own, size);
-    }
+    if (lookup.texture != 0) DrawQuads(mesh, quads.subspan(mesh.first, 1), _rest, LineArt::Own, size);
     glScissor(box[0], box[1], box[2], box[3]);
     if (!isScissored) glDisable(GL_SCISSOR_TEST);
     _lineArt = nullptr;
 }
 
-// Within the area and the scissor box.
-void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count,
-                               const PixelRect& area, LineArt lineArt, Vec2i size) {
-    const PixelRect shown = area.Intersection(_scissor);
-    if (count == 0 || shown.IsEmpty()) return;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(shown.position.x, shown.position.y, shown.size.x, shown.size.y);
-    DrawQuads(batch, first, count, size, lineArt);
+// In each of the areas, within the scissor box, that the quads reach. The quads are the batch's.
+void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::span<const Quad> quads,
+                               std::span<const PixelRect> areas, LineArt lineArt, Vec2i size) {
+    PixelRect reach;
+    for (const Quad& quad : quads) reach = reach.Union(MaybeShaded(quad));
+    reach = reach.Intersection(_scissor);
+    bool isInUse = false;
+    for (const PixelRect& area : areas) {
+        const PixelRect shown = area.Intersection(reach);
+        if (shown.IsEmpty()) continue;
+        if (!std::exchange(isInUse, true))
+            Use(batch, static_cast<std::size_t>(&quads[0] - _quads), size, lineArt);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(shown.position.x, shown.position.y, shown.size.x, shown.size.y);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(quads.size()));
+    }
 }
 
 void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, Vec2i size,
                                LineArt lineArt) {
     if (count == 0) return;
+    Use(batch, first, size, lineArt);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+}
+
+void GraphicsDevice::Use(const DrawBatch& batch, std::size_t first, Vec2i size, LineArt lineArt) {
     _textures.Bind(QuadPrograms::cSecondUnit, batch.second.texture);
     _textures.Bind(QuadPrograms::cImageUnit, batch.image.texture);
     _quadPrograms.Use(batch, size, lineArt, first);
     if (lineArt != LineArt::None) _quadPrograms.PlaceLineArt(*_lineArt, _lineColor);
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
 }
 
 // From the last quad beneath back, the upright ones that surely shade a large area where the mesh shows as

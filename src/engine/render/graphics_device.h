@@ -40,9 +40,10 @@ private:
                       const TexturePtr& target, Vec2i size);
     void FindQuadsUnder(std::span<const Quad> quads, std::span<const DrawBatch> beneath, const Quad& meshQuad,
                         const MeshCoverage::Lookup& lookup, Vec2i size);
-    void DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, const PixelRect& area,
+    void DrawQuads(const DrawBatch& batch, std::span<const Quad> quads, std::span<const PixelRect> areas,
                    LineArt lineArt, Vec2i size);
     void DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, Vec2i size, LineArt lineArt);
+    void Use(const DrawBatch& batch, std::size_t first, Vec2i size, LineArt lineArt);
     void DrawTiles(const LayerCache::TileWork& work);
 
     ProgramCache _programs;
@@ -65,6 +66,8 @@ private:
     std::vector<PixelRect> _underAreas;
     std::vector<PixelRect> _rest;
     PixelRect _scissor;
+    // Those of the batches being drawn.
+    const Quad* _quads = nullptr;
     GlObject _quadArray = GlObject::MakeVertexArray();
     GlObject _quadBuffer = GlObject::MakeBuffer();
 };
