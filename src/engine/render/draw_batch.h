@@ -51,7 +51,9 @@ constexpr QuadFeatures cSoftEdge = 4;
 // A border, a partial fill, or being a hole.
 constexpr QuadFeatures cTrim = 8;
 constexpr QuadFeatures cRoundedClip = 16;
-constexpr QuadFeatures cAll = 31;
+// Its clip may cut into it: the edges of the target cut nothing.
+constexpr QuadFeatures cClipped = 32;
+constexpr QuadFeatures cAll = 63;
 }  // namespace QuadFeature
 
 // Shading fewer pixels than this with features that they do not need is cheaper than another draw call.

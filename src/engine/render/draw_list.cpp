@@ -63,9 +63,21 @@ bool IsUpright(const Quad& quad) {
     return quad.axes.y == 0 && quad.axes.z == 0;
 }
 
-QuadFeatures FeaturesOf(const Quad& quad) {
+// The shader lets a clip edge cut pixels whose centres lie less than half a pixel inside it.
+bool IsCutByClip(const Quad& quad, Vec2i targetSize) {
+    const Rect reach = BoundsOf(quad);
+    const Rect& clip = quad.clip;
+    const Vec2 target(targetSize);
+    return (clip.min.x > 0 && reach.min.x < clip.min.x + 0.5f) ||
+           (clip.min.y > 0 && reach.min.y < clip.min.y + 0.5f) ||
+           (clip.max.x < target.x && reach.max.x > clip.max.x - 0.5f) ||
+           (clip.max.y < target.y && reach.max.y > clip.max.y - 0.5f);
+}
+
+QuadFeatures FeaturesOf(const Quad& quad, Vec2i targetSize) {
     using namespace QuadFeature;
     QuadFeatures features = quad.clipRadius > 0 ? cRoundedClip : 0;
+    if (IsCutByClip(quad, targetSize)) features |= cClipped;
     if (quad.source != QuadSource::Color) features |= quad.source == QuadSource::Image ? cImage : cGlyphs;
     if (quad.edge == QuadEdge::Hard) return features;
     const bool isPartlyFilled = quad.values[1] != Vec4(0);
@@ -194,7 +206,7 @@ void DrawList::AddMesh(const Affine& transform, const MeshPtr& mesh, const Color
     const Quad quad = Place({}, area, color);
     _batches.push_back({.first = _quads.size(),
                         .count = 1,
-                        .features = FeaturesOf(quad),
+                        .features = FeaturesOf(quad, _targetSize),
                         .mesh = mesh,
                         .meshToPixels = toPixels});
     Push(quad);
@@ -290,7 +302,7 @@ void DrawList::Append(const Quad& quad, const ShaderPtr& shader, const TexturePt
     if (isClear || !BoundsOf(quad).Overlaps(quad.clip)) return;
     const Rect shown = BoundsOf(quad).Intersection(quad.clip);
     const float area = shown.Width() * shown.Height();
-    const QuadFeatures features = FeaturesOf(quad);
+    const QuadFeatures features = FeaturesOf(quad, _targetSize);
     if (!shader && features == 0 && MergeWithBackground(quad, shown)) return;
 
     const auto accepts = [&](const DrawBatch& batch) {

@@ -1,5 +1,6 @@
 #include "engine/render/graphics_device.h"
 
+#include <array>
 #include <stdexcept>
 
 #include <GLES3/gl31.h>
@@ -9,6 +10,67 @@
 #include "engine/render/renderer.h"
 
 namespace Engine {
+namespace {
+
+Vec2i Floor(Vec2 value) {
+    return Vec2i(glm::floor(value));
+}
+
+Vec2i Ceil(Vec2 value) {
+    return Vec2i(glm::ceil(value));
+}
+
+PixelRect Between(Vec2i first, Vec2i end) {
+    return {first, glm::max(end - first, Vec2i(0))};
+}
+
+// The pixels that an upright quad's pass surely shades: their centres lie inside its geometry by more than
+// the rasterizer rounds. The geometry is kept within a pixel of the clip.
+PixelRect SurelyShaded(const Quad& quad) {
+    constexpr float cSlack = 1.0f / 64;
+    const Rect geometry = BoundsOf(quad).Intersection(quad.clip.Expanded(1));
+    return Between(Ceil(geometry.min + cSlack - 0.5f), Floor(geometry.max - cSlack - 0.5f) + 1);
+}
+
+// Those that it may shade.
+PixelRect MaybeShaded(const Quad& quad) {
+    constexpr float cSlack = 1.0f / 64;
+    const Rect geometry = BoundsOf(quad).Intersection(quad.clip.Expanded(1));
+    return Between(Ceil(geometry.min - cSlack - 0.5f), Floor(geometry.max + cSlack - 0.5f) + 1);
+}
+
+bool IsUpright(const Quad& quad) {
+    return quad.axes.y == 0 && quad.axes.z == 0;
+}
+
+int AreaOf(const PixelRect& rect) {
+    return rect.size.x * rect.size.y;
+}
+
+// Painting the mesh over fewer pixels than this in a quad's pass saves less than the test costs elsewhere.
+constexpr int cLeastAreaUnderLineArt = 64 * 64;
+// Each one takes a draw call more of every quad after it.
+constexpr std::size_t cMostQuadsUnderLineArt = 4;
+
+// Leaves the parts of the blocks that the hole leaves out.
+void Subtract(std::vector<PixelRect>& blocks, const PixelRect& hole) {
+    for (std::size_t i = blocks.size(); i-- > 0;) {
+        const PixelRect block = blocks[i];
+        const PixelRect common = block.Intersection(hole);
+        if (common.IsEmpty()) continue;
+        blocks.erase(blocks.begin() + static_cast<std::ptrdiff_t>(i));
+        const Vec2i first = block.position;
+        const Vec2i end = block.End();
+        for (const PixelRect& part :
+             {Between(first, {end.x, common.position.y}), Between({first.x, common.End().y}, end),
+              Between({first.x, common.position.y}, {common.position.x, common.End().y}),
+              Between({common.End().x, common.position.y}, {end.x, common.End().y})}) {
+            if (!part.IsEmpty()) blocks.push_back(part);
+        }
+    }
+}
+
+}  // namespace
 
 GraphicsDevice& GraphicsDevice::Current() {
     return Renderer::Current().Device();
@@ -44,16 +106,14 @@ void GraphicsDevice::Upload(std::span<const Quad> quads) {
 
 void GraphicsDevice::DrawBatches(std::span<const Quad> quads, std::span<const DrawBatch> batches,
                                  const TexturePtr& target, Vec2i size) {
-    for (const DrawBatch& batch : batches) {
-        _textures.Bind(QuadPrograms::cSecondUnit, batch.second.texture);
-        _textures.Bind(QuadPrograms::cImageUnit, batch.image.texture);
-        if (batch.mesh) {
-            DrawMesh(quads[batch.first], batch, target, size);
-            continue;
-        }
-        _quadPrograms.Use(batch, size);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(batch.count));
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < batches.size(); ++at) {
+        if (!batches[at].mesh) continue;
+        DrawWithMesh(quads, batches.subspan(from, at - from), batches[at], target, size);
+        from = at + 1;
     }
+    for (const DrawBatch& batch : batches.subspan(from))
+        DrawQuads(batch, batch.first, batch.count, size, LineArt::None);
 }
 
 // Each region starts clear, and what the tiles hold elsewhere stays.
@@ -73,22 +133,106 @@ void GraphicsDevice::DrawTiles(const LayerCache::TileWork& work) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-// Tile by tile of its coverage, each tile painting its own pixels.
-void GraphicsDevice::DrawMesh(const Quad& quad, const DrawBatch& batch, const TexturePtr& target,
-                              Vec2i size) {
-    const auto pieces = _meshCoverage.Prepare(QuadPrograms::cImageUnit, batch.mesh, batch.meshToPixels, size,
-                                              Rect::FromCenter(quad.center, quad.halfSize * 2.0f));
+// The mesh is painted in the passes of the last large quads beneath it, each over an area of its own that it
+// surely shades, and each quad drawn in between slips under it there: so those areas take no pass of the
+// mesh's own. The areas are scissor boxes, which cost the shading nothing.
+void GraphicsDevice::DrawWithMesh(std::span<const Quad> quads, std::span<const DrawBatch> beneath,
+                                  const DrawBatch& mesh, const TexturePtr& target, Vec2i size) {
+    const bool isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    std::array<GLint, 4> box{0, 0, size.x, size.y};
+    if (isScissored) glGetIntegerv(GL_SCISSOR_BOX, box.data());
+    _scissor = {{box[0], box[1]}, {box[2], box[3]}};
+    const Quad& meshQuad = quads[mesh.first];
+    const MeshCoverage::Lookup& lookup =
+        _meshCoverage.Prepare(QuadPrograms::cLineArtUnit, mesh.mesh, mesh.meshToPixels, size,
+                              Rect::FromCenter(meshQuad.center, meshQuad.halfSize * 2.0f));
     BindTarget(target, size);
-    _quadPrograms.Use(batch, size);
-    glActiveTexture(GL_TEXTURE0 + QuadPrograms::cImageUnit);
-    glEnable(GL_SCISSOR_TEST);
-    for (const MeshCoverage::Piece& piece : pieces) {
-        glBindTexture(GL_TEXTURE_2D, piece.texture);
-        glScissor(piece.first.x, piece.first.y, piece.size.x, piece.size.y);
-        _quadPrograms.PlaceCoverage(piece.offset, piece.scale);
-        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, 1);
+    _lineArt = &lookup;
+    _lineColor = Vec4(meshQuad.color.r, meshQuad.color.g, meshQuad.color.b, meshQuad.color.a) / 255.0f;
+    _underAreas.clear();
+    _unders.clear();
+    if (lookup.texture != 0) FindQuadsUnder(quads, beneath, meshQuad, lookup, size);
+    _rest.assign(1, _scissor);
+    _quads = quads.data();
+    auto under = _unders.begin();
+    for (const DrawBatch& batch : beneath) {
+        const std::size_t end = batch.first + batch.count;
+        for (std::size_t first = batch.first; first < end;) {
+            const std::size_t last = under != _unders.end() && under->quad < end ? under->quad : end;
+            const std::span<const Quad> between = quads.subspan(first, last - first);
+            DrawQuads(batch, between, _underAreas, LineArt::Between, size);
+            DrawQuads(batch, between, _rest, LineArt::None, size);
+            if (last == end) break;
+            // The later quads under the mesh keep out of its area.
+            DrawQuads(batch, quads.subspan(last, 1), std::span(&under->area, 1), LineArt::Over, size);
+            _underAreas.push_back(under->area);
+            Subtract(_rest, under++->area);
+            DrawQuads(batch, quads.subspan(last, 1), _rest, LineArt::None, size);
+            first = last + 1;
+        }
     }
-    glDisable(GL_SCISSOR_TEST);
+    if (lookup.texture != 0) DrawQuads(mesh, quads.subspan(mesh.first, 1), _rest, LineArt::Own, size);
+    glScissor(box[0], box[1], box[2], box[3]);
+    if (!isScissored) glDisable(GL_SCISSOR_TEST);
+    _lineArt = nullptr;
+}
+
+// In each of the areas, within the scissor box, that the quads reach. The quads are the batch's.
+void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::span<const Quad> quads,
+                               std::span<const PixelRect> areas, LineArt lineArt, Vec2i size) {
+    PixelRect reach;
+    for (const Quad& quad : quads) reach = reach.Union(MaybeShaded(quad));
+    reach = reach.Intersection(_scissor);
+    bool isInUse = false;
+    for (const PixelRect& area : areas) {
+        const PixelRect shown = area.Intersection(reach);
+        if (shown.IsEmpty()) continue;
+        if (!std::exchange(isInUse, true))
+            Use(batch, static_cast<std::size_t>(&quads[0] - _quads), size, lineArt);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(shown.position.x, shown.position.y, shown.size.x, shown.size.y);
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(quads.size()));
+    }
+}
+
+void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, Vec2i size,
+                               LineArt lineArt) {
+    if (count == 0) return;
+    Use(batch, first, size, lineArt);
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+}
+
+void GraphicsDevice::Use(const DrawBatch& batch, std::size_t first, Vec2i size, LineArt lineArt) {
+    _textures.Bind(QuadPrograms::cSecondUnit, batch.second.texture);
+    _textures.Bind(QuadPrograms::cImageUnit, batch.image.texture);
+    _quadPrograms.Use(batch, size, lineArt, first);
+    if (lineArt != LineArt::None) _quadPrograms.PlaceLineArt(*_lineArt, _lineColor);
+}
+
+// From the last quad beneath back, the upright ones that surely shade a large area where the mesh shows as
+// its own pass would show it, unclipped, and where no later one of them may shade: each takes the largest
+// block of it. In the order drawn.
+void GraphicsDevice::FindQuadsUnder(std::span<const Quad> quads, std::span<const DrawBatch> beneath,
+                                    const Quad& meshQuad, const MeshCoverage::Lookup& lookup, Vec2i size) {
+    if (meshQuad.clipRadius > 0) return;
+    const PixelRect meshArea = SurelyShaded(meshQuad)
+                                   .Intersection(Between(Ceil(meshQuad.clip.min), Floor(meshQuad.clip.max)))
+                                   .Intersection(Between(lookup.firstPixel, lookup.endPixel))
+                                   .Intersection({{0, 0}, size});
+    std::vector<PixelRect> free;
+    for (auto batch = beneath.rbegin(); batch != beneath.rend(); ++batch) {
+        for (std::size_t at = batch->first + batch->count; at-- > batch->first;) {
+            if (_unders.size() == cMostQuadsUnderLineArt) break;
+            if (!IsUpright(quads[at])) continue;
+            free.assign(1, SurelyShaded(quads[at]).Intersection(meshArea));
+            if (AreaOf(free[0]) < cLeastAreaUnderLineArt) continue;
+            for (const QuadUnder& later : _unders) Subtract(free, MaybeShaded(quads[later.quad]));
+            const auto largest = std::ranges::max_element(free, {}, AreaOf);
+            if (largest == free.end() || AreaOf(*largest) < cLeastAreaUnderLineArt) continue;
+            _unders.push_back({at, *largest});
+        }
+    }
+    std::ranges::reverse(_unders);
 }
 
 void GraphicsDevice::Dispatch(const ComputeProgram& program, const TexturePtr& output, Vec2i groups) {

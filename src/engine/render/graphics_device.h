@@ -36,7 +36,14 @@ private:
     void Upload(std::span<const Quad> quads);
     void DrawBatches(std::span<const Quad> quads, std::span<const DrawBatch> batches,
                      const TexturePtr& target, Vec2i size);
-    void DrawMesh(const Quad& quad, const DrawBatch& batch, const TexturePtr& target, Vec2i size);
+    void DrawWithMesh(std::span<const Quad> quads, std::span<const DrawBatch> beneath, const DrawBatch& mesh,
+                      const TexturePtr& target, Vec2i size);
+    void FindQuadsUnder(std::span<const Quad> quads, std::span<const DrawBatch> beneath, const Quad& meshQuad,
+                        const MeshCoverage::Lookup& lookup, Vec2i size);
+    void DrawQuads(const DrawBatch& batch, std::span<const Quad> quads, std::span<const PixelRect> areas,
+                   LineArt lineArt, Vec2i size);
+    void DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, Vec2i size, LineArt lineArt);
+    void Use(const DrawBatch& batch, std::size_t first, Vec2i size, LineArt lineArt);
     void DrawTiles(const LayerCache::TileWork& work);
 
     ProgramCache _programs;
@@ -45,6 +52,22 @@ private:
     MeshCoverage _meshCoverage{_programs};
     LayerCache _layerCache;
     std::map<std::string, GlObject> _computePrograms;
+    // A quad that a mesh is painted over, in its pass, and where.
+    struct QuadUnder {
+        std::size_t quad = 0;
+        PixelRect area;
+    };
+
+    // Of the mesh being drawn.
+    const MeshCoverage::Lookup* _lineArt = nullptr;
+    Vec4 _lineColor{0};
+    std::vector<QuadUnder> _unders;
+    // Of the quads under it drawn so far, and what the scissor box leaves besides.
+    std::vector<PixelRect> _underAreas;
+    std::vector<PixelRect> _rest;
+    PixelRect _scissor;
+    // Those of the batches being drawn.
+    const Quad* _quads = nullptr;
     GlObject _quadArray = GlObject::MakeVertexArray();
     GlObject _quadBuffer = GlObject::MakeBuffer();
 };

@@ -143,7 +143,7 @@ bool LayerCache::Composite(const DrawList& list, const DrawLayer& drawn, Layer& 
     TileWork job{.target = layer.texture};
     DrawBatch& composite =
         _batches.emplace_back(DrawBatch{.first = _quads.size(),
-                                        .features = QuadFeature::cImage,
+                                        .features = QuadFeature::cImage | QuadFeature::cClipped,
                                         .image = {layer.texture, layer.texture->Version()}});
     for (int y = low.y; y < high.y; ++y) {
         for (int x = low.x; x < high.x; ++x) {
@@ -197,6 +197,8 @@ void LayerCache::AddTileWork(const DrawList& list, const Rect& place, Vec2 corne
         if (!std::ranges::any_of(regions, reaches)) continue;
         if (std::exchange(batch, quad.batch) != quad.batch) {
             DrawBatch& added = job.batches.emplace_back(list.Batches()[quad.batch]);
+            // Its own clips may cut it where the screen's edge did not.
+            added.features |= QuadFeature::cClipped;
             added.first = job.quads.size();
             added.count = 0;
         }

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_coverage.h"
 
 #include <array>
+#include <bit>
 
 #include <GLES3/gl3.h>
 
@@ -28,23 +29,18 @@ void main() { gl_Position = vec4(vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 -
 constexpr std::string_view cAverageFragmentShader = R"(
 uniform sampler2D uLayer;
 uniform float uSide;
+uniform vec2 uOrigin;
 out vec4 oCoverage;
 
-float Coverage(float x, float y) { return textureLod(uLayer, (gl_FragCoord.xy + vec2(x, y)) / uSide, 0.0).r; }
+float Coverage(float x, float y) {
+    return textureLod(uLayer, (gl_FragCoord.xy - uOrigin + vec2(x, y)) / uSide, 0.0).r;
+}
 
 void main() {
     oCoverage = vec4(Coverage(-0.25, -0.25) + Coverage(0.25, -0.25) + Coverage(-0.25, 0.25) +
                      Coverage(0.25, 0.25)) * 0.25;
 }
 )";
-
-// The pixels that one tile paints. Its texels reach one further on each side, for the filter of a pixel
-// that is not on the tile's grid.
-constexpr int cTileSide = 256;
-constexpr int cApron = 1;
-constexpr int cTileTexels = cTileSide + 2 * cApron;
-// Enough for a pan to find its way back on a tablet; a larger window may use more at once.
-constexpr std::size_t cMostTiles = (4 << 20) / (cTileTexels * cTileTexels);
 
 constexpr std::size_t cIndicesPerRun = 3 * 64;
 
@@ -96,15 +92,23 @@ int ReachFor(Vec2i layerSize) {
     return reach;
 }
 
-GlObject MakeLayer(int side) {
+GlObject MakeLayer(Vec2i size) {
     GlObject texture = GlObject::MakeTexture();
     glBindTexture(GL_TEXTURE_2D, texture.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, side, side);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_R8, size.x, size.y);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
     return texture;
+}
+
+int Modulo(int value, int divisor) {
+    return (value % divisor + divisor) % divisor;
+}
+
+int FloorDivided(int value, int divisor) {
+    return value / divisor - (value % divisor < 0 ? 1 : 0);
 }
 
 template <class T>
@@ -131,12 +135,11 @@ bool IsWhole(Vec2 shift) {
 
 }  // namespace
 
-std::span<const MeshCoverage::Piece> MeshCoverage::Prepare(int unit, const MeshPtr& mesh,
-                                                           const Affine& toPixels, Vec2i targetSize,
-                                                           const Rect& area) {
-    _pieces.clear();
+const MeshCoverage::Lookup& MeshCoverage::Prepare(int unit, const MeshPtr& mesh, const Affine& toPixels,
+                                                  Vec2i targetSize, const Rect& area) {
+    _lookup.texture = 0;
     const Rect shown = area.Intersection({{0, 0}, Vec2(targetSize)});
-    if (shown.IsEmpty()) return {};
+    if (shown.IsEmpty()) return _lookup;
     glActiveTexture(GL_TEXTURE0 + unit);
     Buffers& buffers = BindBuffers(mesh);
     // A pinch draws afresh each frame, so it draws only as much of each tile as shows; a pan that needs
@@ -145,33 +148,38 @@ std::span<const MeshCoverage::Piece> MeshCoverage::Prepare(int unit, const MeshP
         buffers.toPixels.xAxis != toPixels.xAxis || buffers.toPixels.yAxis != toPixels.yAxis;
     const bool isStill = buffers.toPixels == toPixels;
     buffers.toPixels = toPixels;
+    // A target shows this many tiles at most, their texels for the filter of its edge pixels included.
+    const Vec2i mostInView = (targetSize + 1) / cTileSide + 2;
+    // With room to spare for a pan to find its way back; powers of two, which a driver that draws on the
+    // processor repeats fastest.
+    if (glm::any(glm::greaterThan(mostInView, _slotCounts)))
+        MakeTexture(glm::max(_slotCounts, Vec2i(std::bit_ceil(unsigned(mostInView.x + 1)),
+                                                std::bit_ceil(unsigned(mostInView.y + 1)))));
     Grid& grid = GridFor(mesh, toPixels, targetSize, isStill);
     grid.lastUse = _frame;
     const Vec2 shift = toPixels.origin - grid.anchor;
     _isApproximate = _isApproximate || !IsWhole(shift);
-    const Vec2i firstPixel = Floor(shown.min);
-    const Vec2i endPixel = Ceil(shown.max);
-    const Vec2i firstTile = Floor((Vec2(firstPixel) + 0.5f - shift) / float(cTileSide));
-    const Vec2i lastTile = Floor((Vec2(endPixel) - 0.5f - shift) / float(cTileSide));
-    for (int y = firstTile.y; y <= lastTile.y; ++y) {
-        for (int x = firstTile.x; x <= lastTile.x; ++x) {
+    _lookup = {.texture = _texture.Name(),
+               .phase = shift,
+               .scale = 1.0f / Vec2(_slotCounts * cTileSide),
+               .firstPixel = Floor(shown.min),
+               .endPixel = Ceil(shown.max)};
+    // A pixel's filter reaches the texel under its centre moved by the shift, and the next one on each axis.
+    const Vec2i firstTexel = Floor(Vec2(_lookup.firstPixel) - shift);
+    const Vec2i endTexel = Floor(Vec2(_lookup.endPixel - 1) - shift) + 2;
+    for (int y = FloorDivided(firstTexel.y, cTileSide); y * cTileSide < endTexel.y; ++y) {
+        for (int x = FloorDivided(firstTexel.x, cTileSide); x * cTileSide < endTexel.x; ++x) {
             const Vec2i tileStart = Vec2i(x, y) * cTileSide;
-            // The pixels whose centres fall in the tile.
-            const Vec2i first = glm::max(Ceil(Vec2(tileStart) + shift - 0.5f), firstPixel);
-            const Vec2i end = glm::min(Ceil(Vec2(tileStart + cTileSide) + shift - 0.5f), endPixel);
-            if (end.x <= first.x || end.y <= first.y) continue;
-            const Vec2 offset = shift + Vec2(tileStart - cApron);
-            const Box needed{glm::max(Floor(Vec2(first) - offset), Vec2i(0)),
-                             glm::min(Floor(Vec2(end - 1) - offset) + 2, Vec2i(cTileTexels))};
+            const Box needed{glm::max(firstTexel - tileStart, Vec2i(0)),
+                             glm::min(endTexel - tileStart, Vec2i(cTileSide))};
             Tile& tile = TileOf(grid, {x, y});
             if (!tile.drawn.Contains(needed))
-                Draw(unit, mesh, grid, tileStart, tile,
-                     isPinching ? needed : Box{Vec2i(0), Vec2i(cTileTexels)});
-            tile.lastUse = _frame;
-            _pieces.push_back({tile.texture.Name(), first, end - first, offset, 1.0f / cTileTexels});
+                Draw(unit, mesh, grid, {x, y}, tile, isPinching ? needed : Box{Vec2i(0), Vec2i(cTileSide)});
         }
     }
-    return _pieces;
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, _texture.Name());
+    return _lookup;
 }
 
 void MeshCoverage::ReleaseUnused() {
@@ -183,6 +191,10 @@ void MeshCoverage::ReleaseUnused() {
     _scratch = {};
     _scratchFramebuffer = {};
     _enlargement = 0;
+    _texture = {};
+    _textureFramebuffer = {};
+    _slotCounts = Vec2i(0);
+    _slots.clear();
 }
 
 bool MeshCoverage::Box::Contains(const Box& other) const {
@@ -210,46 +222,49 @@ MeshCoverage::Grid& MeshCoverage::GridFor(const MeshPtr& mesh, const Affine& toP
         if (!latest || grid.lastUse > latest->lastUse) latest = &grid;
     }
     if (latest && !isStill) return *latest;
-    return _grids.emplace_back(Grid{.mesh = mesh,
+    return _grids.emplace_back(Grid{.id = ++_lastGridId,
+                                    .mesh = mesh,
                                     .xAxis = toPixels.xAxis,
                                     .yAxis = toPixels.yAxis,
                                     .targetSize = targetSize,
                                     .anchor = toPixels.origin});
 }
 
+// A tile takes its place from whichever tile held it, which a target never shows at the same time.
 MeshCoverage::Tile& MeshCoverage::TileOf(Grid& grid, std::pair<int, int> index) {
-    const auto found = grid.tiles.find(index);
-    if (found != grid.tiles.end()) return found->second;
-    // Past the bound, the tile used longest ago gives up its texture, unless this frame shows it.
-    GlObject texture;
-    if (TileCount() >= cMostTiles) {
-        Grid* oldestGrid = nullptr;
-        std::map<std::pair<int, int>, Tile>::iterator oldest;
+    const Vec2i place = SlotOf(index);
+    Slot& slot = _slots[place.y * _slotCounts.x + place.x];
+    if (slot.grid != grid.id || slot.tile != index) {
         for (Grid& other : _grids) {
-            for (auto tile = other.tiles.begin(); tile != other.tiles.end(); ++tile) {
-                if (tile->second.lastUse == _frame) continue;
-                if (oldestGrid && tile->second.lastUse >= oldest->second.lastUse) continue;
-                oldestGrid = &other;
-                oldest = tile;
-            }
+            if (other.id == slot.grid) other.tiles.erase(slot.tile);
         }
-        if (oldestGrid) {
-            texture = std::move(oldest->second.texture);
-            oldestGrid->tiles.erase(oldest);
-        }
+        slot = {grid.id, index};
     }
-    if (texture.Name() == 0) texture = MakeLayer(cTileTexels);
-    return grid.tiles[index] = Tile{.texture = std::move(texture)};
+    return grid.tiles[index];
 }
 
-void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, Vec2i tileStart, Tile& tile,
-                        const Box& part) {
+Vec2i MeshCoverage::SlotOf(std::pair<int, int> index) const {
+    return {Modulo(index.first, _slotCounts.x), Modulo(index.second, _slotCounts.y)};
+}
+
+// All tiles are drawn again.
+void MeshCoverage::MakeTexture(Vec2i slots) {
+    for (Grid& grid : _grids) grid.tiles.clear();
+    _slotCounts = slots;
+    _slots.assign(static_cast<std::size_t>(slots.x) * static_cast<std::size_t>(slots.y), {});
+    _texture = MakeLayer(slots * cTileSide);
+    _textureFramebuffer = GlObject::MakeFramebuffer();
+    glBindFramebuffer(GL_FRAMEBUFFER, _textureFramebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _texture.Name(), 0);
+}
+
+void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, std::pair<int, int> index,
+                        Tile& tile, const Box& part) {
     tile.drawn = part;
     if (_program.Name() == 0) {
         _program = _cache.Program(cVertexShader, cFragmentShader);
         _averageProgram = _cache.Program(cAverageVertexShader, cAverageFragmentShader);
         _emptyArray = GlObject::MakeVertexArray();
-        _tileFramebuffer = GlObject::MakeFramebuffer();
     }
     const Vec2i size = part.max - part.min;
     glDisable(GL_BLEND);
@@ -260,16 +275,16 @@ void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, Vec2i t
     // samples. Beyond, the tile is drawn in its own frame, where a sample on an edge may fall the other way.
     const Affine toGrid{grid.xAxis, grid.yAxis, grid.anchor};
     const Vec2 toUnits = 2.0f / Vec2(grid.targetSize);
-    const Vec2i base = tileStart - cApron;
-    const Rect tileInLayer{Vec2(base) * toUnits - 1.0f, Vec2(base + cTileTexels) * toUnits - 1.0f};
+    const Vec2i base = Vec2i(index.first, index.second) * cTileSide;
+    const Rect tileInLayer{Vec2(base) * toUnits - 1.0f, Vec2(base + cTileSide) * toUnits - 1.0f};
     const Vec2i layer = grid.targetSize * _enlargement;
     const int reach = ReachFor(layer);
     const bool isInReach = glm::all(glm::greaterThanEqual(tileInLayer.min, Vec2(-reach))) &&
                            glm::all(glm::lessThanEqual(tileInLayer.max, Vec2(reach)));
     const Affine toClip =
-        isInReach ? Affine::From({-1, -1}, 0, toUnits) * toGrid
-                  : Affine::From(Vec2(-1) - Vec2(base) * (2.0f / cTileTexels), 0, Vec2(2.0f / cTileTexels)) *
-                        toGrid;
+        isInReach
+            ? Affine::From({-1, -1}, 0, toUnits) * toGrid
+            : Affine::From(Vec2(-1) - Vec2(base) * (2.0f / cTileSide), 0, Vec2(2.0f / cTileSide)) * toGrid;
     glUseProgram(_program.Name());
     glUniformMatrix3x2fv(glGetUniformLocation(_program.Name(), "uToClip"), 1, GL_FALSE, &toClip.xAxis.x);
     glUniform1f(glGetUniformLocation(_program.Name(), "uReach"), isInReach ? float(reach) : 1.0f);
@@ -278,7 +293,7 @@ void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, Vec2i t
         const Vec2i corner = layer * (1 - reach) / 2 - base * _enlargement;
         glViewport(corner.x, corner.y, layer.x * reach, layer.y * reach);
     } else {
-        glViewport(0, 0, cTileTexels * _enlargement, cTileTexels * _enlargement);
+        glViewport(0, 0, cTileSide * _enlargement, cTileSide * _enlargement);
     }
     glScissor(part.min.x * _enlargement, part.min.y * _enlargement, size.x * _enlargement,
               size.y * _enlargement);
@@ -287,13 +302,14 @@ void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, Vec2i t
     DrawRunsInView(BindBuffers(mesh).runBounds, mesh->Indices().size(), toClip,
                    isInReach ? tileInLayer : Rect{{-1, -1}, {1, 1}});
 
-    glBindFramebuffer(GL_FRAMEBUFFER, _tileFramebuffer.Name());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, tile.texture.Name(), 0);
-    glViewport(0, 0, cTileTexels, cTileTexels);
-    glScissor(part.min.x, part.min.y, size.x, size.y);
+    const Vec2i origin = SlotOf(index) * cTileSide;
+    glBindFramebuffer(GL_FRAMEBUFFER, _textureFramebuffer.Name());
+    glViewport(origin.x, origin.y, cTileSide, cTileSide);
+    glScissor(origin.x + part.min.x, origin.y + part.min.y, size.x, size.y);
     glUseProgram(_averageProgram.Name());
     glUniform1i(glGetUniformLocation(_averageProgram.Name(), "uLayer"), unit);
-    glUniform1f(glGetUniformLocation(_averageProgram.Name(), "uSide"), float(cTileTexels));
+    glUniform1f(glGetUniformLocation(_averageProgram.Name(), "uSide"), float(cTileSide));
+    glUniform2f(glGetUniformLocation(_averageProgram.Name(), "uOrigin"), Vec2(origin).x, Vec2(origin).y);
     glBindTexture(GL_TEXTURE_2D, _scratch.Name());
     glBindVertexArray(_emptyArray.Name());
     glDrawArrays(GL_TRIANGLES, 0, 3);
@@ -302,7 +318,7 @@ void MeshCoverage::Draw(int unit, const MeshPtr& mesh, const Grid& grid, Vec2i t
 
 void MeshCoverage::MakeScratch(int enlargement) {
     _enlargement = enlargement;
-    _scratch = MakeLayer(cTileTexels * enlargement);
+    _scratch = MakeLayer(Vec2i(cTileSide * enlargement));
     _scratchFramebuffer = GlObject::MakeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, _scratchFramebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _scratch.Name(), 0);

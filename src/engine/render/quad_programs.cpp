@@ -69,18 +69,39 @@ float RoundedBoxDistance(vec2 point, vec2 halfSize, float radius) {
     vec2 beyond = abs(point) - halfSize + radius;
     return length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
 }
+
+#if LINE_ART > 0
+uniform sampler2D uLineArt;
+uniform vec4 uLinePlace, uLineColor;
+
+float LineCoverage() { return textureLod(uLineArt, (gl_FragCoord.xy - uLinePlace.xy) * uLinePlace.zw, 0.0).r; }
+#endif
 )";
 
 constexpr std::string_view cFragmentEnding = R"(
 void main() {
-    vec2 margin = min(gl_FragCoord.xy - vClip.xy, vClip.zw - gl_FragCoord.xy);
-    float inside = min(margin.x, margin.y);
+    float inside = 1.0;
+    if (HAS_CLIP) {
+        vec2 margin = min(gl_FragCoord.xy - vClip.xy, vClip.zw - gl_FragCoord.xy);
+        inside = min(margin.x, margin.y);
+    }
     if (HAS_ROUNDED_CLIP && vSourceEdgeRadius.z > 0.0) {
         vec2 halfSize = (vRoundedClip.zw - vRoundedClip.xy) * 0.5;
         vec2 point = gl_FragCoord.xy - vRoundedClip.xy - halfSize;
         inside = min(inside, -RoundedBoxDistance(point, halfSize, vSourceEdgeRadius.z));
     }
-    oColor = Paint() * Saturate(inside + 0.5);
+    vec4 color = Paint() * Saturate(inside + 0.5);
+#if LINE_ART > 1
+    vec4 line = uLineColor * LineCoverage();
+#endif
+#if LINE_ART == 2
+    color = line + color * (1.0 - line.a);
+#elif LINE_ART == 3
+    // Premultiplied, the target holds line + (1 - line.a) * below: adding this over it leaves
+    // line + (1 - line.a) * (color + (1 - color.a) * below).
+    color = color * (1.0 - line.a) + line * color.a;
+#endif
+    oColor = color;
 }
 )";
 
@@ -126,18 +147,17 @@ vec4 Paint() {
 
 // The coverage is kept averaged down to one texel a pixel, at most a fraction of a pixel off the grid.
 constexpr std::string_view cMeshPaint = R"(
-uniform vec3 uCoverage;
-
-vec4 Paint() { return vColor * textureLod(uImage, (gl_FragCoord.xy - uCoverage.xy) * uCoverage.z, 0.0).r; }
+vec4 Paint() { return vColor * LineCoverage(); }
 )";
 
-std::string Defines(QuadFeatures features) {
+std::string Defines(QuadFeatures features, LineArt lineArt) {
     using namespace QuadFeature;
     const auto has = [features](QuadFeatures feature) { return (features & feature) != 0; };
     return fmt::format(
         "#define HAS_IMAGE {}\n#define HAS_GLYPHS {}\n#define HAS_SOFT_EDGE {}\n#define HAS_TRIM {}\n"
-        "#define HAS_ROUNDED_CLIP {}\n#define SPREAD {}\n",
-        has(cImage), has(cGlyphs), has(cSoftEdge), has(cTrim), has(cRoundedClip), cDistanceFieldSpread);
+        "#define HAS_ROUNDED_CLIP {}\n#define HAS_CLIP {}\n#define SPREAD {}\n#define LINE_ART {}\n",
+        has(cImage), has(cGlyphs), has(cSoftEdge), has(cTrim), has(cRoundedClip), has(cClipped),
+        cDistanceFieldSpread, static_cast<int>(lineArt));
 }
 
 // A program takes long to compile, so the small batches all share one.
@@ -186,27 +206,30 @@ void PointAttributesAt(std::size_t firstQuad) {
 
 }  // namespace
 
-void QuadPrograms::Use(const DrawBatch& batch, Vec2i targetSize) {
-    const GLuint program = ProgramFor(batch).Name();
+void QuadPrograms::Use(const DrawBatch& batch, Vec2i targetSize, LineArt lineArt, std::size_t firstQuad) {
+    const GLuint program = ProgramFor(batch, lineArt).Name();
     _inUse = program;
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "uTargetSize"), Vec2(targetSize).x, Vec2(targetSize).y);
     glUniform1i(glGetUniformLocation(program, "uImage"), cImageUnit);
     glUniform1i(glGetUniformLocation(program, "uSecond"), cSecondUnit);
-    PointAttributesAt(batch.first);
+    glUniform1i(glGetUniformLocation(program, "uLineArt"), cLineArtUnit);
+    PointAttributesAt(firstQuad);
 }
 
-void QuadPrograms::PlaceCoverage(Vec2 offset, float scale) const {
-    glUniform3f(glGetUniformLocation(_inUse, "uCoverage"), offset.x, offset.y, scale);
+void QuadPrograms::PlaceLineArt(const MeshCoverage::Lookup& lookup, const Vec4& color) const {
+    glUniform4f(glGetUniformLocation(_inUse, "uLinePlace"), lookup.phase.x, lookup.phase.y, lookup.scale.x,
+                lookup.scale.y);
+    glUniform4fv(glGetUniformLocation(_inUse, "uLineColor"), 1, &color.x);
 }
 
-const GlObject& QuadPrograms::ProgramFor(const DrawBatch& batch) {
+const GlObject& QuadPrograms::ProgramFor(const DrawBatch& batch, LineArt lineArt) {
     const std::string paint = PaintOf(batch);
     const QuadFeatures features = FeaturesFor(batch);
-    GlObject& program = _programs[{features, paint}];
+    GlObject& program = _programs[{features, paint, lineArt}];
     if (program.Name() == 0) {
-        program = _cache.Program(cVertexShader, fmt::format("{}{}{}{}", Defines(features), cFragmentStart,
-                                                            paint, cFragmentEnding));
+        program = _cache.Program(cVertexShader, fmt::format("{}{}{}{}", Defines(features, lineArt),
+                                                            cFragmentStart, paint, cFragmentEnding));
     }
     return program;
 }

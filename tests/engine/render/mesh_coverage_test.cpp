@@ -14,8 +14,7 @@ protected:
     // The context is the renderer's.
     void SetUp() override { Renderer::Current().Device(); }
 
-    std::span<const MeshCoverage::Piece> PrepareAt(Vec2 position,
-                                                   const Rect& area = {{0, 0}, Vec2(cTarget)}) {
+    const MeshCoverage::Lookup& PrepareAt(Vec2 position, const Rect& area = {{0, 0}, Vec2(cTarget)}) {
         coverage.ReleaseUnused();
         return coverage.Prepare(0, mesh, Affine::From(position, 0, Vec2(1.5f)), cTarget, area);
     }
@@ -27,33 +26,27 @@ protected:
     MeshCoverage coverage{programs};
 };
 
-// A pixel painted twice would be darker at a tile's edge, and one left out would show a seam.
-TEST_F(MeshCoverageTest, EachPixelOfAPannedAreaIsPaintedByOneTileThatCoversItsFilter) {
+// A pixel left out would show a seam, and two texels that one filter reaches in the same place of the
+// repeating texture would show a tile in another's place.
+TEST_F(MeshCoverageTest, EveryPixelOfAPannedAreaFindsItsFilterInATextureThatDoesNotRepeatWithinIt) {
     const Rect area{{3.2f, 1.5f}, {290.4f, 277}};
     PrepareAt({0, 0});
     for (const Vec2 shift :
          {Vec2{0, 0}, Vec2{0.5f, 0.25f}, Vec2{-0.5f, 255.5f}, Vec2{300.7f, -12.2f}, Vec2{0.99f, 0.01f}}) {
         SCOPED_TRACE(testing::Message() << shift.x << ", " << shift.y);
-        std::vector<int> painted(cTarget.x * cTarget.y);
-        for (const MeshCoverage::Piece& piece : PrepareAt(shift, area)) {
-            for (int y = piece.first.y; y < piece.first.y + piece.size.y; ++y) {
-                for (int x = piece.first.x; x < piece.first.x + piece.size.x; ++x) {
-                    ++painted.at(y * cTarget.x + x);
-                    // In texels: a filtered sample reaches half a texel to either side.
-                    const Vec2 texel = Vec2(x, y) + 0.5f - piece.offset;
-                    const float side = 1 / piece.scale;
-                    ASSERT_TRUE(texel.x >= 0.5f && texel.y >= 0.5f && texel.x <= side - 0.5f &&
-                                texel.y <= side - 0.5f);
-                }
-            }
-        }
-        for (int y = 0; y < cTarget.y; ++y) {
-            for (int x = 0; x < cTarget.x; ++x) {
-                const bool isInArea = x >= 3 && x < 291 && y >= 1 && y < 277;
-                ASSERT_EQ(painted[y * cTarget.x + x], isInArea ? 1 : 0) << x << ", " << y;
-            }
-        }
+        const MeshCoverage::Lookup& lookup = PrepareAt(shift, area);
+        ASSERT_NE(lookup.texture, 0U);
+        EXPECT_EQ(lookup.firstPixel, Vec2i(3, 1));
+        EXPECT_EQ(lookup.endPixel, Vec2i(291, 277));
+        // The texels under the area's pixel centres, and one more on each side for the filter.
+        const Vec2 reached = Vec2(lookup.endPixel - lookup.firstPixel) + 2.0f;
+        EXPECT_TRUE(glm::all(glm::greaterThanEqual(1.0f / lookup.scale, reached)));
+        // The grid moves with the mesh, by whole pixels or by the fraction of its pan.
+        const Vec2 offPixels = lookup.phase - shift;
+        EXPECT_NEAR(offPixels.x, std::round(offPixels.x), 1e-3f);
+        EXPECT_NEAR(offPixels.y, std::round(offPixels.y), 1e-3f);
     }
+    EXPECT_EQ(PrepareAt({0, 0}, {{-50, -50}, {-1, -1}}).texture, 0U);
 }
 
 TEST_F(MeshCoverageTest, KeepsABoundedPoolOfTilesAndReleasesThemWithTheMesh) {

@@ -226,6 +226,56 @@ TEST_F(RendererTest, APannedMeshShowsWhatAFreshDrawingShows) {
     }
 }
 
+// The quads under a mesh have it painted over them in their own passes. Cut into strips too small for that,
+// the same quads show what each pass drawn on its own would show.
+TEST_F(RendererTest, AMeshPaintedOverTheQuadsBeneathItLooksAsInAPassOfItsOwn) {
+    list.Reset({300, 280}, Color::White());
+    canvas = std::make_shared<Texture>(list.TargetSize());
+    Bitmap pattern({16, 16}, PixelFormat::Rgba);
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x)
+            pattern.SetPixel({x, y}, Color32{static_cast<std::uint8_t>(x * 16),
+                                             static_cast<std::uint8_t>(y * 16), 90, 255});
+    }
+    const Sprite image{MakeTexture(pattern)};
+    // From back to front: a picture, a small mark on it, half of it covered, a mark on that.
+    const Shape shapes[] = {
+        {.rect = {{10.3f, 7.6f}, {290.2f, 270.5f}}, .sprite = image},
+        {.rect = {{50, 50}, {80, 75.5f}}, .color = cRed.WithAlpha(0.7f)},
+        {.rect = {{150.5f, 100.25f}, {310, 290}}, .color = cBlue.WithAlpha(0.6f), .sprite = image},
+        {.rect = {{200.2f, 180}, {230, 205.7f}}, .color = cRed},
+    };
+    const MeshPtr spokes = MakeSpokes();
+    const auto draw = [&](Vec2 meshAt, float strip) {
+        list.Reset(list.TargetSize(), Color::White());
+        for (const Shape& shape : shapes) {
+            for (float y = 0; y < 280; y += strip) {
+                list.PushClip({}, {{0, y}, {300, y + strip}});
+                list.AddShape({}, shape);
+                list.PopClip();
+            }
+        }
+        list.AddMesh(Affine::From(meshAt, 0, Vec2(1.3f)), spokes, Color::Black().WithAlpha(0.8f));
+        return Draw();
+    };
+    constexpr Vec2 cStart{140, 130};
+    draw(cStart, 280);
+    // Still, panned by whole pixels, and mid-pan, a fraction of a pixel off the tiles: each drawn both ways
+    // from the same start, so that both find the same tiles.
+    for (const Vec2 meshAt : {cStart, Vec2{153, 123}, Vec2{158.5f, 125.25f}}) {
+        SCOPED_TRACE(testing::Message() << meshAt.x << ", " << meshAt.y);
+        const Bitmap painted = draw(meshAt, 280);
+        draw(cStart, 280);
+        const Bitmap apart = draw(meshAt, 13);
+        draw(cStart, 280);
+        int largest = 0;
+        for (std::size_t i = 0; i < painted.Bytes().size(); ++i)
+            largest = std::max(largest, std::abs(painted.Bytes()[i] - apart.Bytes()[i]));
+        // Only what each pass rounds to whole levels.
+        EXPECT_LE(largest, 2);
+    }
+}
+
 TEST_F(RendererTest, MaterialsThatDifferInValuesShareADrawCall) {
     const auto shader = std::make_shared<const Shader>(Shader{
         .properties = {{"_Alpha", 1}, {"_Unused", 2}, {"_Offset", 2}},
