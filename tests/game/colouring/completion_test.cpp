@@ -170,7 +170,7 @@ TEST_F(CompletionTest, TheBackKeyWaitsForTheRewardAndThenLeaves) {
 }
 
 TEST_F(CompletionTest, TheRewardsStarsLandOnCountersThatShow) {
-    const auto shownHints = [] { return Seen("Reward counters").FindInChildren<Text>()->GetText(); };
+    const auto shownHints = [] { return TextAt("Reward counters"); };
     Visit();
     Finish();
     EXPECT_EQ(shownHints(), std::to_string(Hints()));

@@ -116,7 +116,9 @@ TEST_F(Gallery, ComingBackRestoresThePageAndTheOffsetWithTheNewProgress) {
     Enter();
     EXPECT_EQ(Page(), "animals");
     EXPECT_EQ(Pager().GetCurrentScrollPosition(), 37);
-    EXPECT_EQ(Shown("Progress", CellOf("tall").GetObject())->FindInChildren<Text>()->GetText(), "25%");
+    const Object* progress = Shown("Progress", CellOf("tall").GetObject());
+    ASSERT_TRUE(progress);
+    EXPECT_EQ(TextOf(*progress), "25%");
     EXPECT_TRUE(StepUntil([] { return CellOf("tall").PreviewTexture() != nullptr; }));
 }
 
