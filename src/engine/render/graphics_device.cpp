@@ -1,6 +1,8 @@
 #include "engine/render/graphics_device.h"
 
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 #include <GLES3/gl31.h>
@@ -85,6 +87,7 @@ bool GraphicsDevice::SupportsCompute() const {
 }
 
 void GraphicsDevice::Draw(const DrawList& list, const TexturePtr& target) {
+    _foldedArea = 0;
     _textures.ReleaseUnused();
     _meshCoverage.ReleaseUnused();
     const LayerCache::Frame frame = _layerCache.Prepare(list);
@@ -211,7 +214,8 @@ void GraphicsDevice::Use(const DrawBatch& batch, std::size_t first, Vec2i size, 
 
 // From the last quad beneath back, the upright ones that surely shade a large area where the mesh shows as
 // its own pass would show it, unclipped, and where no later one of them may shade: each takes the largest
-// block of it. In the order drawn.
+// block of it. Of those, the ones that take the most, so that a few small quads drawn late leave the large
+// ones beneath them their places; once the rest are left out, they may take more. In the order drawn.
 void GraphicsDevice::FindQuadsUnder(std::span<const Quad> quads, std::span<const DrawBatch> beneath,
                                     const Quad& meshQuad, const MeshCoverage::Lookup& lookup, Vec2i size) {
     if (meshQuad.clipRadius > 0) return;
@@ -220,19 +224,35 @@ void GraphicsDevice::FindQuadsUnder(std::span<const Quad> quads, std::span<const
                                    .Intersection(Between(lookup.firstPixel, lookup.endPixel))
                                    .Intersection({{0, 0}, size});
     std::vector<PixelRect> free;
-    for (auto batch = beneath.rbegin(); batch != beneath.rend(); ++batch) {
-        for (std::size_t at = batch->first + batch->count; at-- > batch->first;) {
-            if (_unders.size() == cMostQuadsUnderLineArt) break;
-            if (!IsUpright(quads[at])) continue;
-            free.assign(1, SurelyShaded(quads[at]).Intersection(meshArea));
-            if (AreaOf(free[0]) < cLeastAreaUnderLineArt) continue;
-            for (const QuadUnder& later : _unders) Subtract(free, MaybeShaded(quads[later.quad]));
+    // Each takes the largest block of what the later ones leave it.
+    const auto place = [&](std::vector<QuadUnder>& unders) {
+        for (auto under = unders.rbegin(); under != unders.rend(); ++under) {
+            free.assign(1, SurelyShaded(quads[under->quad]).Intersection(meshArea));
+            for (auto later = unders.rbegin(); later != under; ++later)
+                Subtract(free, MaybeShaded(quads[later->quad]));
             const auto largest = std::ranges::max_element(free, {}, AreaOf);
-            if (largest == free.end() || AreaOf(*largest) < cLeastAreaUnderLineArt) continue;
-            _unders.push_back({at, *largest});
+            under->area = largest == free.end() ? PixelRect{} : *largest;
+        }
+        std::erase_if(unders,
+                      [](const QuadUnder& under) { return AreaOf(under.area) < cLeastAreaUnderLineArt; });
+    };
+    _unders.clear();
+    for (const DrawBatch& batch : beneath) {
+        for (std::size_t at = batch.first; at < batch.first + batch.count; ++at) {
+            if (IsUpright(quads[at]) &&
+                AreaOf(SurelyShaded(quads[at]).Intersection(meshArea)) >= cLeastAreaUnderLineArt)
+                _unders.push_back({at, {}});
         }
     }
-    std::ranges::reverse(_unders);
+    place(_unders);
+    if (_unders.size() > cMostQuadsUnderLineArt) {
+        std::ranges::stable_sort(_unders, std::greater{},
+                                 [](const QuadUnder& under) { return AreaOf(under.area); });
+        _unders.resize(cMostQuadsUnderLineArt);
+        std::ranges::sort(_unders, {}, &QuadUnder::quad);
+        place(_unders);
+    }
+    for (const QuadUnder& under : _unders) _foldedArea += AreaOf(under.area);
 }
 
 void GraphicsDevice::Dispatch(const ComputeProgram& program, const TexturePtr& output, Vec2i groups) {

@@ -30,8 +30,16 @@ public:
     // Whether the last list drawn showed something approximately that drawing it again would show exactly.
     bool IsApproximate() const { return _meshCoverage.IsApproximate(); }
     const LayerCache& Layers() const { return _layerCache; }
+    // Of the last list drawn: the pixels where meshes were painted in the passes of the quads beneath them.
+    int FoldedLineArtArea() const { return _foldedArea; }
 
 private:
+    // A quad that a mesh is painted over, in its pass, and where.
+    struct QuadUnder {
+        std::size_t quad = 0;
+        PixelRect area;
+    };
+
     void BindTarget(const TexturePtr& target, Vec2i size);
     void Upload(std::span<const Quad> quads);
     void DrawBatches(std::span<const Quad> quads, std::span<const DrawBatch> batches,
@@ -52,16 +60,11 @@ private:
     MeshCoverage _meshCoverage{_programs};
     LayerCache _layerCache;
     std::map<std::string, GlObject> _computePrograms;
-    // A quad that a mesh is painted over, in its pass, and where.
-    struct QuadUnder {
-        std::size_t quad = 0;
-        PixelRect area;
-    };
-
     // Of the mesh being drawn.
     const MeshCoverage::Lookup* _lineArt = nullptr;
     Vec4 _lineColor{0};
     std::vector<QuadUnder> _unders;
+    int _foldedArea = 0;
     // Of the quads under it drawn so far, and what the scissor box leaves besides.
     std::vector<PixelRect> _underAreas;
     std::vector<PixelRect> _rest;

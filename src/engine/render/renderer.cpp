@@ -89,7 +89,8 @@ void Renderer::Render(const Camera& camera, const TexturePtr& target) {
 }
 
 RenderStatistics Renderer::Statistics() const {
-    return {_framesShown, _shown.DrawCalls(), _device ? _device->UploadedBytes() : 0};
+    return {_framesShown, _shown.DrawCalls(), _device ? _device->UploadedBytes() : 0,
+            _device ? _device->FoldedLineArtArea() : 0};
 }
 
 Camera* Renderer::MainCamera() const {

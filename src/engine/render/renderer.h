@@ -24,6 +24,8 @@ struct RenderStatistics {
     // Of the frame last shown.
     int drawCalls = 0;
     std::size_t uploadedTextureBytes = 0;
+    // Of the last list drawn: the pixels of line art painted in the passes of the quads beneath it.
+    int foldedLineArtArea = 0;
 };
 
 class Renderer final : public System {

@@ -238,12 +238,17 @@ TEST_F(RendererTest, AMeshPaintedOverTheQuadsBeneathItLooksAsInAPassOfItsOwn) {
                                              static_cast<std::uint8_t>(y * 16), 90, 255});
     }
     const Sprite image{MakeTexture(pattern)};
-    // From back to front: a picture, a small mark on it, half of it covered, a mark on that.
+    // From back to front: a picture, a small mark on it, half of it covered, a mark on that, and more quads
+    // large enough to paint the mesh over than there are places, the later ones smaller.
     const Shape shapes[] = {
         {.rect = {{10.3f, 7.6f}, {290.2f, 270.5f}}, .sprite = image},
         {.rect = {{50, 50}, {80, 75.5f}}, .color = cRed.WithAlpha(0.7f)},
         {.rect = {{150.5f, 100.25f}, {310, 290}}, .color = cBlue.WithAlpha(0.6f), .sprite = image},
         {.rect = {{200.2f, 180}, {230, 205.7f}}, .color = cRed},
+        {.rect = {{12, 110}, {80, 178}}, .color = cRed.WithAlpha(0.3f)},
+        {.rect = {{80.5f, 110}, {147, 176}}, .color = cBlue.WithAlpha(0.4f)},
+        {.rect = {{12, 190}, {78, 256}}, .color = cRed.WithAlpha(0.5f)},
+        {.rect = {{160, 10}, {226, 76}}, .color = cBlue.WithAlpha(0.5f), .sprite = image},
     };
     const MeshPtr spokes = MakeSpokes();
     const auto draw = [&](Vec2 meshAt, float strip) {
@@ -265,9 +270,15 @@ TEST_F(RendererTest, AMeshPaintedOverTheQuadsBeneathItLooksAsInAPassOfItsOwn) {
     for (const Vec2 meshAt : {cStart, Vec2{153, 123}, Vec2{158.5f, 125.25f}}) {
         SCOPED_TRACE(testing::Message() << meshAt.x << ", " << meshAt.y);
         const Bitmap painted = draw(meshAt, 280);
+        const int folded = Renderer::Current().Statistics().foldedLineArtArea;
         draw(cStart, 280);
         const Bitmap apart = draw(meshAt, 13);
+        const int foldedApart = Renderer::Current().Statistics().foldedLineArtArea;
         draw(cStart, 280);
+        // The picture and its cover take the most of the mesh, though smaller quads are drawn over them. Cut
+        // into strips, they leave it far less.
+        EXPECT_GT(folded, 300 * 280 / 2);
+        EXPECT_LT(foldedApart, folded / 2);
         int largest = 0;
         for (std::size_t i = 0; i < painted.Bytes().size(); ++i)
             largest = std::max(largest, std::abs(painted.Bytes()[i] - apart.Bytes()[i]));
