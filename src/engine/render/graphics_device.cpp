@@ -175,8 +175,13 @@ void GraphicsDevice::DrawWithMesh(std::span<const Quad> quads, std::span<const D
         }
     }
     if (lookup.texture != 0) DrawQuads(mesh, quads.subspan(mesh.first, 1), _rest, LineArt::Own, size);
+    // As found: preparing the coverage may have changed it, and the quads may have drawn nothing.
     glScissor(box[0], box[1], box[2], box[3]);
-    if (!isScissored) glDisable(GL_SCISSOR_TEST);
+    if (isScissored) {
+        glEnable(GL_SCISSOR_TEST);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     _lineArt = nullptr;
 }
 
