@@ -29,6 +29,14 @@ constexpr float InverseLerp(float from, float to, float value) {
     return from == to ? 0.0f : Clamp01((value - from) / (to - from));
 }
 
+inline Vec2i Floor(Vec2 value) {
+    return Vec2i(glm::floor(value));
+}
+
+inline Vec2i Ceil(Vec2 value) {
+    return Vec2i(glm::ceil(value));
+}
+
 struct Rect {
     Vec2 min{0};
     Vec2 max{0};

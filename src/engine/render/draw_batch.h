@@ -38,6 +38,11 @@ struct Quad {
     std::array<std::uint8_t, 2> padding{};
 };
 
+// Its axes turn it by no angle, and skew it none: it covers a box of the target.
+inline bool IsUpright(const Quad& quad) {
+    return quad.axes.y == 0 && quad.axes.z == 0;
+}
+
 // What a quad may paint: its rectangle with the room for its soft edge, before clipping.
 Rect BoundsOf(const Quad& quad);
 

@@ -59,10 +59,6 @@ void SnapToPixels(Quad& quad) {
     quad.halfSize = (max - min) / 2.0f;
 }
 
-bool IsUpright(const Quad& quad) {
-    return quad.axes.y == 0 && quad.axes.z == 0;
-}
-
 // The shader lets a clip edge cut pixels whose centres lie less than half a pixel inside it.
 bool IsCutByClip(const Quad& quad, Vec2i targetSize) {
     const Rect reach = BoundsOf(quad);

@@ -14,20 +14,12 @@
 namespace Engine {
 namespace {
 
-Vec2i Floor(Vec2 value) {
-    return Vec2i(glm::floor(value));
-}
-
-Vec2i Ceil(Vec2 value) {
-    return Vec2i(glm::ceil(value));
-}
-
 PixelRect Between(Vec2i first, Vec2i end) {
     return {first, glm::max(end - first, Vec2i(0))};
 }
 
-// The pixels that an upright quad's pass surely shades: their centres lie inside its geometry by more than
-// the rasterizer rounds. The geometry is kept within a pixel of the clip.
+// The pixels that a quad's pass surely shades, if the quad is upright: their centres lie inside its geometry
+// by more than the rasterizer rounds. The geometry is kept within a pixel of the clip.
 PixelRect SurelyShaded(const Quad& quad) {
     constexpr float cSlack = 1.0f / 64;
     const Rect geometry = BoundsOf(quad).Intersection(quad.clip.Expanded(1));
@@ -39,10 +31,6 @@ PixelRect MaybeShaded(const Quad& quad) {
     constexpr float cSlack = 1.0f / 64;
     const Rect geometry = BoundsOf(quad).Intersection(quad.clip.Expanded(1));
     return Between(Ceil(geometry.min - cSlack - 0.5f), Floor(geometry.max + cSlack - 0.5f) + 1);
-}
-
-bool IsUpright(const Quad& quad) {
-    return quad.axes.y == 0 && quad.axes.z == 0;
 }
 
 int AreaOf(const PixelRect& rect) {
@@ -116,7 +104,7 @@ void GraphicsDevice::DrawBatches(std::span<const Quad> quads, std::span<const Dr
         from = at + 1;
     }
     for (const DrawBatch& batch : batches.subspan(from))
-        DrawQuads(batch, batch.first, batch.count, size, LineArt::None);
+        DrawQuads(batch, batch.first, batch.count, LineArt::None, size);
 }
 
 // Each region starts clear, and what the tiles hold elsewhere stays.
@@ -156,25 +144,25 @@ void GraphicsDevice::DrawWithMesh(std::span<const Quad> quads, std::span<const D
     _unders.clear();
     if (lookup.texture != 0) FindQuadsUnder(quads, beneath, meshQuad, lookup, size);
     _rest.assign(1, _scissor);
-    _quads = quads.data();
     auto under = _unders.begin();
     for (const DrawBatch& batch : beneath) {
         const std::size_t end = batch.first + batch.count;
         for (std::size_t first = batch.first; first < end;) {
             const std::size_t last = under != _unders.end() && under->quad < end ? under->quad : end;
             const std::span<const Quad> between = quads.subspan(first, last - first);
-            DrawQuads(batch, between, _underAreas, LineArt::Between, size);
-            DrawQuads(batch, between, _rest, LineArt::None, size);
+            DrawQuads(batch, between, first, _underAreas, LineArt::Between, size);
+            DrawQuads(batch, between, first, _rest, LineArt::None, size);
             if (last == end) break;
             // The later quads under the mesh keep out of its area.
-            DrawQuads(batch, quads.subspan(last, 1), std::span(&under->area, 1), LineArt::Over, size);
+            DrawQuads(batch, quads.subspan(last, 1), last, std::span(&under->area, 1), LineArt::Over, size);
             _underAreas.push_back(under->area);
             Subtract(_rest, under++->area);
-            DrawQuads(batch, quads.subspan(last, 1), _rest, LineArt::None, size);
+            DrawQuads(batch, quads.subspan(last, 1), last, _rest, LineArt::None, size);
             first = last + 1;
         }
     }
-    if (lookup.texture != 0) DrawQuads(mesh, quads.subspan(mesh.first, 1), _rest, LineArt::Own, size);
+    if (lookup.texture != 0)
+        DrawQuads(mesh, quads.subspan(mesh.first, 1), mesh.first, _rest, LineArt::Own, size);
     // As found: preparing the coverage may have changed it, and the quads may have drawn nothing.
     glScissor(box[0], box[1], box[2], box[3]);
     if (isScissored) {
@@ -185,8 +173,9 @@ void GraphicsDevice::DrawWithMesh(std::span<const Quad> quads, std::span<const D
     _lineArt = nullptr;
 }
 
-// In each of the areas, within the scissor box, that the quads reach. The quads are the batch's.
-void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::span<const Quad> quads,
+// In each of the areas, within the scissor box, that the quads reach. The quads are the batch's, the first of
+// them at that place in the buffer.
+void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::span<const Quad> quads, std::size_t first,
                                std::span<const PixelRect> areas, LineArt lineArt, Vec2i size) {
     PixelRect reach;
     for (const Quad& quad : quads) reach = reach.Union(MaybeShaded(quad));
@@ -195,16 +184,15 @@ void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::span<const Quad> qua
     for (const PixelRect& area : areas) {
         const PixelRect shown = area.Intersection(reach);
         if (shown.IsEmpty()) continue;
-        if (!std::exchange(isInUse, true))
-            Use(batch, static_cast<std::size_t>(&quads[0] - _quads), size, lineArt);
+        if (!std::exchange(isInUse, true)) Use(batch, first, size, lineArt);
         glEnable(GL_SCISSOR_TEST);
         glScissor(shown.position.x, shown.position.y, shown.size.x, shown.size.y);
         glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(quads.size()));
     }
 }
 
-void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, Vec2i size,
-                               LineArt lineArt) {
+void GraphicsDevice::DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, LineArt lineArt,
+                               Vec2i size) {
     if (count == 0) return;
     Use(batch, first, size, lineArt);
     glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));

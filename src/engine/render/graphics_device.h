@@ -48,9 +48,9 @@ private:
                       const TexturePtr& target, Vec2i size);
     void FindQuadsUnder(std::span<const Quad> quads, std::span<const DrawBatch> beneath, const Quad& meshQuad,
                         const MeshCoverage::Lookup& lookup, Vec2i size);
-    void DrawQuads(const DrawBatch& batch, std::span<const Quad> quads, std::span<const PixelRect> areas,
-                   LineArt lineArt, Vec2i size);
-    void DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, Vec2i size, LineArt lineArt);
+    void DrawQuads(const DrawBatch& batch, std::span<const Quad> quads, std::size_t first,
+                   std::span<const PixelRect> areas, LineArt lineArt, Vec2i size);
+    void DrawQuads(const DrawBatch& batch, std::size_t first, std::size_t count, LineArt lineArt, Vec2i size);
     void Use(const DrawBatch& batch, std::size_t first, Vec2i size, LineArt lineArt);
     void DrawTiles(const LayerCache::TileWork& work);
 
@@ -69,8 +69,6 @@ private:
     std::vector<PixelRect> _underAreas;
     std::vector<PixelRect> _rest;
     PixelRect _scissor;
-    // Those of the batches being drawn.
-    const Quad* _quads = nullptr;
     GlObject _quadArray = GlObject::MakeVertexArray();
     GlObject _quadBuffer = GlObject::MakeBuffer();
 };

@@ -119,14 +119,6 @@ GlObject MakeStaticBuffer(GLenum target, std::span<const T> items) {
     return buffer;
 }
 
-Vec2i Floor(Vec2 value) {
-    return Vec2i(glm::floor(value));
-}
-
-Vec2i Ceil(Vec2 value) {
-    return Vec2i(glm::ceil(value));
-}
-
 // Closer than this, a sample lands on the texel that a fresh drawing would give.
 bool IsWhole(Vec2 shift) {
     constexpr float cTolerance = 1.0f / 1024;
