@@ -18,19 +18,24 @@ PixelRect Between(Vec2i first, Vec2i end) {
     return {first, glm::max(end - first, Vec2i(0))};
 }
 
-// The pixels that a quad's pass surely shades, if the quad is upright: their centres lie inside its geometry
-// by more than the rasterizer rounds. The geometry is kept within a pixel of the clip.
-PixelRect SurelyShaded(const Quad& quad) {
-    constexpr float cSlack = 1.0f / 64;
+// The pixels whose centres lie inside a quad's geometry by more than `inset`, which may be negative. The
+// geometry is kept within a pixel of the clip.
+PixelRect PixelsWithin(const Quad& quad, float inset) {
     const Rect geometry = BoundsOf(quad).Intersection(quad.clip.Expanded(1));
-    return Between(Ceil(geometry.min + cSlack - 0.5f), Floor(geometry.max - cSlack - 0.5f) + 1);
+    return Between(Ceil(geometry.min + inset - 0.5f), Floor(geometry.max - inset - 0.5f) + 1);
+}
+
+// More than the rasterizer rounds.
+constexpr float cRounding = 1.0f / 64;
+
+// The pixels that a quad's pass surely shades, if the quad is upright.
+PixelRect SurelyShaded(const Quad& quad) {
+    return PixelsWithin(quad, cRounding);
 }
 
 // Those that it may shade.
 PixelRect MaybeShaded(const Quad& quad) {
-    constexpr float cSlack = 1.0f / 64;
-    const Rect geometry = BoundsOf(quad).Intersection(quad.clip.Expanded(1));
-    return Between(Ceil(geometry.min - cSlack - 0.5f), Floor(geometry.max + cSlack - 0.5f) + 1);
+    return PixelsWithin(quad, -cRounding);
 }
 
 int AreaOf(const PixelRect& rect) {
@@ -124,9 +129,9 @@ void GraphicsDevice::DrawTiles(const LayerCache::TileWork& work) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-// The mesh is painted in the passes of the last large quads beneath it, each over an area of its own that it
-// surely shades, and each quad drawn in between slips under it there: so those areas take no pass of the
-// mesh's own. The areas are scissor boxes, which cost the shading nothing.
+// The mesh is painted in the passes of the large quads beneath it that cover the most of it, each over an
+// area of its own that it surely shades, and each quad drawn in between slips under it there: so those areas
+// take no pass of the mesh's own. The areas are scissor boxes, which cost the shading nothing.
 void GraphicsDevice::DrawWithMesh(std::span<const Quad> quads, std::span<const DrawBatch> beneath,
                                   const DrawBatch& mesh, const TexturePtr& target, Vec2i size) {
     const bool isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
@@ -205,10 +210,10 @@ void GraphicsDevice::Use(const DrawBatch& batch, std::size_t first, Vec2i size, 
     if (lineArt != LineArt::None) _quadPrograms.PlaceLineArt(*_lineArt, _lineColor);
 }
 
-// From the last quad beneath back, the upright ones that surely shade a large area where the mesh shows as
-// its own pass would show it, unclipped, and where no later one of them may shade: each takes the largest
-// block of it. Of those, the ones that take the most, so that a few small quads drawn late leave the large
-// ones beneath them their places; once the rest are left out, they may take more. In the order drawn.
+// Of the quads beneath, the upright ones that surely shade a large area where the mesh shows as its own pass
+// would show it, unclipped, and where no later one of them may shade: each takes the largest block of it. Of
+// those, the ones that take the most, so that a few small quads drawn late leave the large ones beneath them
+// their places; once the rest are left out, they may take more. In the order drawn.
 void GraphicsDevice::FindQuadsUnder(std::span<const Quad> quads, std::span<const DrawBatch> beneath,
                                     const Quad& meshQuad, const MeshCoverage::Lookup& lookup, Vec2i size) {
     if (meshQuad.clipRadius > 0) return;
@@ -216,15 +221,14 @@ void GraphicsDevice::FindQuadsUnder(std::span<const Quad> quads, std::span<const
                                    .Intersection(Between(Ceil(meshQuad.clip.min), Floor(meshQuad.clip.max)))
                                    .Intersection(Between(lookup.firstPixel, lookup.endPixel))
                                    .Intersection({{0, 0}, size});
-    std::vector<PixelRect> free;
     // Each takes the largest block of what the later ones leave it.
     const auto place = [&](std::vector<QuadUnder>& unders) {
         for (auto under = unders.rbegin(); under != unders.rend(); ++under) {
-            free.assign(1, SurelyShaded(quads[under->quad]).Intersection(meshArea));
+            _free.assign(1, SurelyShaded(quads[under->quad]).Intersection(meshArea));
             for (auto later = unders.rbegin(); later != under; ++later)
-                Subtract(free, MaybeShaded(quads[later->quad]));
-            const auto largest = std::ranges::max_element(free, {}, AreaOf);
-            under->area = largest == free.end() ? PixelRect{} : *largest;
+                Subtract(_free, MaybeShaded(quads[later->quad]));
+            const auto largest = std::ranges::max_element(_free, {}, AreaOf);
+            under->area = largest == _free.end() ? PixelRect{} : *largest;
         }
         std::erase_if(unders,
                       [](const QuadUnder& under) { return AreaOf(under.area) < cLeastAreaUnderLineArt; });

@@ -64,6 +64,8 @@ private:
     const MeshCoverage::Lookup* _lineArt = nullptr;
     Vec4 _lineColor{0};
     std::vector<QuadUnder> _unders;
+    // What is left to a quad under it while they are chosen, kept across frames.
+    std::vector<PixelRect> _free;
     int _foldedArea = 0;
     // Of the quads under it drawn so far, and what the scissor box leaves besides.
     std::vector<PixelRect> _underAreas;
